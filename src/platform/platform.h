@@ -1,0 +1,22 @@
+// Everything the plugin takes from the machine it runs on.
+#pragma once
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/dice.h"
+#include "platform/file_system.h"
+
+namespace xinghe {
+
+struct Platform {
+  std::shared_ptr<FileSystem> files;
+  std::shared_ptr<Clock> clock;
+  std::shared_ptr<Dice> dice;
+};
+
+// The product links system_platform.cpp. The tests link a definition of their own in its place,
+// which lets them fail a file operation, set the clock and script the rolls behind the exports.
+Platform CreatePlatform();
+
+}  // namespace xinghe

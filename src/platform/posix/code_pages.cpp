@@ -1,0 +1,70 @@
+#include "platform/code_pages.h"
+
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace xinghe {
+namespace {
+
+constexpr char kUtf16[] = "UTF-16LE";
+
+template <typename From, typename To>
+class Converter {
+ public:
+  Converter(const char* from, const char* to) : descriptor_(iconv_open(to, from)) {
+    if (descriptor_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter");
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() { iconv_close(descriptor_); }
+
+  std::basic_string<To> Convert(std::basic_string_view<From> text) {
+    constexpr std::size_t kLargestGrowth = 3;  // One UTF-16 unit takes up to three in UTF-8.
+    std::basic_string<To> result(text.size() * kLargestGrowth, To{});
+    auto* input = reinterpret_cast<char*>(const_cast<From*>(text.data()));
+    auto* output = reinterpret_cast<char*>(result.data());
+    std::size_t input_left = text.size() * sizeof(From);
+    std::size_t output_left = result.size() * sizeof(To);
+    while (input_left > 0) {
+      iconv(descriptor_, &input, &input_left, &output, &output_left);
+      if (input_left == 0) break;
+      *reinterpret_cast<To*>(output) = '?';
+      input += sizeof(From);
+      input_left -= sizeof(From);
+      output += sizeof(To);
+      output_left -= sizeof(To);
+    }
+    result.resize(result.size() - output_left / sizeof(To));
+    return result;
+  }
+
+ private:
+  iconv_t descriptor_;
+};
+
+}  // namespace
+
+// Opening a converter loads a library, so each thread keeps its own open.
+
+std::u16string GbkToUtf16(std::string_view text) {
+  thread_local Converter<char, char16_t> converter("GBK", kUtf16);
+  return converter.Convert(text);
+}
+
+std::string Utf16ToGbk(std::u16string_view text) {
+  thread_local Converter<char16_t, char> converter(kUtf16, "GBK");
+  return converter.Convert(text);
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  thread_local Converter<char, char16_t> converter("UTF-8", kUtf16);
+  return converter.Convert(text);
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  thread_local Converter<char16_t, char> converter(kUtf16, "UTF-8");
+  return converter.Convert(text);
+}
+
+}  // namespace xinghe
