@@ -1,0 +1,24 @@
+#include "store/accounts.h"
+
+#include <algorithm>
+
+#include "store/schema.h"
+#include "text/gbk.h"
+
+namespace xinghe {
+
+bool IsAccountId(std::string_view text) {
+  // A single byte would end the registry and hide every later player.
+  return text.size() >= 2 && text != kNone && IsStorableKey(text);
+}
+
+bool IsOperator(GameStore& store, std::string_view id) {
+  const std::string operators = ReadSetting(store, kOperators);
+  return IsAccountId(id) && std::ranges::count(Split(operators, "#"), id) > 0;
+}
+
+bool IsReviewModeOn(GameStore& store) {
+  return store.IniRead(kReviewMode.field, kReviewMode.key, kTrue) == kTrue;
+}
+
+}  // namespace xinghe

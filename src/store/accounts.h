@@ -1,0 +1,19 @@
+// Account ids and the owner's rules about them. An id is an opaque text, be it a QQ number or 32
+// hexadecimal characters: it is compared whole and never read as a number.
+#pragma once
+
+#include <string_view>
+
+#include "store/game_store.h"
+
+namespace xinghe {
+
+// Whether a text could be somebody's id. The mark of a freed registry slot never is.
+bool IsAccountId(std::string_view text);
+
+bool IsOperator(GameStore& store, std::string_view id);
+
+// Review mode is on until the owner switches it off.
+bool IsReviewModeOn(GameStore& store);
+
+}  // namespace xinghe

@@ -1,0 +1,259 @@
+#include "store/ini_document.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "text/edit.h"
+#include "text/gbk.h"
+#include "text/join.h"
+
+// Line ends, `=` and `;` are never the second byte of a character, so plain byte searches find
+// them safely. `]` can be, and is searched by character.
+
+namespace xinghe {
+namespace {
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n') + 1); }
+
+std::optional<std::string_view> ParseHeader(std::string_view line) {
+  const auto opened = TextAfterPrefix(TrimWhiteSpace(line), "[");
+  const auto closed = opened ? SplitAtFirst(*opened, "]") : std::nullopt;
+  if (!closed) return std::nullopt;
+  return TrimWhiteSpace(closed->before);
+}
+
+// Empty for a line that holds no key.
+std::string_view KeyOf(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == kNotFound) return {};
+  const std::string_view key = TrimWhiteSpace(line.substr(0, equals));
+  return key.starts_with('[') || key.starts_with(';') ? std::string_view() : key;
+}
+
+std::string_view ValueOf(std::string_view line) {
+  return TrimWhiteSpace(line.substr(line.find('=') + 1));
+}
+
+std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+bool IsStorableName(std::string_view name) {
+  return !name.empty() && IsStorableValue(name) && TrimWhiteSpace(name).size() == name.size() &&
+         !EndsWithHalfCharacter(name);
+}
+
+}  // namespace
+
+bool IsStorableSectionName(std::string_view name) {
+  return IsStorableName(name) && !Contains(name, "]");
+}
+
+bool IsStorableKey(std::string_view key) {
+  return IsStorableName(key) && key.find('=') == kNotFound && !key.starts_with('[') &&
+         !key.starts_with(';');
+}
+
+bool IsStorableValue(std::string_view value) {
+  return std::ranges::none_of(value, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+IniSection::IniSection(std::string_view text) {
+  const std::string_view header = FirstLine(text);
+  std::size_t kept_lines = 1;
+  lines_.reserve(std::ranges::count(text, '\n'));
+  lines_.push_back({0, static_cast<std::uint32_t>(header.size())});
+  for (std::size_t offset = header.size(); offset < text.size(); offset += lines_.back().size) {
+    const std::string_view line = FirstLine(text.substr(offset));
+    lines_.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(line.size())});
+    if (!KeyOf(line).empty()) kept_lines = lines_.size();
+  }
+  lines_.resize(kept_lines);
+  text_ = text.substr(0, lines_.back().offset + lines_.back().size);
+  trailer_ = text.substr(text_.size());
+  RebuildIndex();
+}
+
+std::optional<std::string_view> IniSection::Name() const { return ParseHeader(TextOf(lines_[0])); }
+
+std::optional<std::string_view> IniSection::Find(std::string_view key) const {
+  const auto number = FindLine(key);
+  if (!number) return std::nullopt;
+  return ValueOf(TextOf(lines_[*number]));
+}
+
+std::vector<std::string> IniSection::Keys() const {
+  std::vector<std::string> keys;
+  for (std::size_t number = 1; number < lines_.size(); ++number) {
+    const std::string_view key = KeyOf(TextOf(lines_[number]));
+    if (FindLine(key) == number) keys.emplace_back(key);
+  }
+  return keys;
+}
+
+bool IniSection::Set(std::string_view key, std::string_view value) {
+  value = TrimWhiteSpace(value);
+  const auto number = FindLine(key);
+  if (number && ValueOf(TextOf(lines_[*number])) == value) return false;
+
+  const std::string text = Join(key, "=", value, "\r\n");
+  if (!number) {
+    lines_.push_back(Keep(text));
+    if (lines_.size() * 2 > index_.size()) {
+      RebuildIndex();
+    } else {
+      AddToIndex(lines_.size() - 1);
+    }
+  } else if (Line& line = lines_[*number]; line.size == text.size()) {
+    text.copy(&text_[line.offset], line.size);
+  } else {
+    line = Keep(text);
+    is_compact_ = false;
+  }
+  return true;
+}
+
+bool IniSection::Erase(std::string_view key) {
+  bool erased = false;
+  while (const auto number = FindLine(key)) {
+    lines_[*number].size = 0;
+    is_compact_ = false;
+    erased = true;
+  }
+  return erased;
+}
+
+void IniSection::AppendText(std::vector<std::string_view>& pieces) {
+  if (!is_compact_) Compact();
+  pieces.push_back(text_);
+  if (!trailer_.empty()) pieces.push_back(trailer_);
+}
+
+std::string_view IniSection::TextOf(Line line) const {
+  return std::string_view(text_).substr(line.offset, line.size);
+}
+
+std::optional<std::size_t> IniSection::FindLine(std::string_view key) const {
+  if (key.empty()) return std::nullopt;
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = Hash(key) & mask; index_[slot] != 0; slot = (slot + 1) & mask) {
+    if (KeyOf(TextOf(lines_[index_[slot]])) == key) return index_[slot];
+  }
+  return std::nullopt;
+}
+
+IniSection::Line IniSection::Keep(std::string_view line) {
+  const auto offset = static_cast<std::uint32_t>(text_.size());
+  text_ += line;
+  return {offset, static_cast<std::uint32_t>(line.size())};
+}
+
+void IniSection::AddToIndex(std::size_t line_number) {
+  const std::string_view key = KeyOf(TextOf(lines_[line_number]));
+  if (key.empty()) return;
+  const std::size_t mask = index_.size() - 1;
+  std::size_t slot = Hash(key) & mask;
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = static_cast<std::uint32_t>(line_number);
+}
+
+void IniSection::RebuildIndex() {
+  index_.assign(std::bit_ceil(lines_.size() * 2), 0);
+  for (std::size_t number = 1; number < lines_.size(); ++number) AddToIndex(number);
+}
+
+void IniSection::Compact() {
+  std::string compact;
+  compact.reserve(text_.size());
+  for (Line& line : lines_) {
+    const auto offset = static_cast<std::uint32_t>(compact.size());
+    compact += TextOf(line);
+    line.offset = offset;
+  }
+  text_ = std::move(compact);
+  is_compact_ = true;
+}
+
+IniDocument::IniDocument(std::string whole) {
+  if (whole.empty()) return;
+  if (!whole.ends_with('\n')) whole += whole.ends_with('\r') ? "\n" : "\r\n";
+
+  const std::string_view text = whole;
+  std::size_t begin = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::string_view line = FirstLine(text.substr(offset));
+    if (offset > begin && ParseHeader(line)) {
+      AddSection(text.substr(begin, offset - begin));
+      begin = offset;
+    }
+    offset += line.size();
+  }
+  AddSection(text.substr(begin));
+}
+
+std::optional<std::string_view> IniDocument::Find(std::string_view section,
+                                                  std::string_view key) const {
+  const auto found = section_numbers_.find(section);
+  if (found == section_numbers_.end()) return std::nullopt;
+  return sections_[found->second].Find(key);
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+  std::vector<std::string> names;
+  for (std::size_t number = 0; number < sections_.size(); ++number) {
+    const auto found = section_numbers_.find(sections_[number].Name().value_or(""));
+    if (found != section_numbers_.end() && found->second == number) names.push_back(found->first);
+  }
+  return names;
+}
+
+std::vector<std::string> IniDocument::Keys(std::string_view section) const {
+  const auto found = section_numbers_.find(section);
+  if (found == section_numbers_.end()) return {};
+  return sections_[found->second].Keys();
+}
+
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const auto found = section_numbers_.find(section);
+  if (found != section_numbers_.end()) return sections_[found->second].Set(key, value);
+  AddSection(Join("[", section, "]\r\n"));
+  return sections_.back().Set(key, value);
+}
+
+bool IniDocument::EraseKey(std::string_view section, std::string_view key) {
+  bool erased = false;
+  for (IniSection& candidate : sections_) {
+    if (candidate.Name() == section) erased |= candidate.Erase(key);
+  }
+  return erased;
+}
+
+bool IniDocument::EraseSection(std::string_view section) {
+  if (!section_numbers_.contains(section)) return false;
+  std::erase_if(sections_, [&](const IniSection& other) { return other.Name() == section; });
+  section_numbers_.clear();
+  for (std::size_t number = 0; number < sections_.size(); ++number) IndexSection(number);
+  return true;
+}
+
+bool IniDocument::Clear() {
+  if (sections_.empty()) return false;
+  *this = IniDocument();
+  return true;
+}
+
+std::vector<std::string_view> IniDocument::Text() {
+  std::vector<std::string_view> pieces;
+  for (IniSection& section : sections_) section.AppendText(pieces);
+  return pieces;
+}
+
+void IniDocument::AddSection(std::string_view text) {
+  sections_.emplace_back(text);
+  IndexSection(sections_.size() - 1);
+}
+
+void IniDocument::IndexSection(std::size_t number) {
+  const std::string_view name = sections_[number].Name().value_or("");
+  if (!name.empty()) section_numbers_.emplace(name, number);
+}
+
+}  // namespace xinghe

@@ -1,0 +1,90 @@
+// One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
+// odd spacing, lines that are not INI at all) are written back byte for byte, and it finds a key in
+// constant time. Names are case-sensitive; of two equal names the first counts.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xinghe {
+
+// Whether a text can be written without changing the structure of the file, and is read back under
+// the same name.
+bool IsStorableSectionName(std::string_view name);
+bool IsStorableKey(std::string_view key);
+bool IsStorableValue(std::string_view value);
+
+// A header line and the lines below it.
+class IniSection {
+ public:
+  // Every line of `text` has its line end.
+  explicit IniSection(std::string_view text);
+
+  // Nothing for the lines above a file's first header.
+  std::optional<std::string_view> Name() const;
+  std::optional<std::string_view> Find(std::string_view key) const;
+  std::vector<std::string> Keys() const;
+
+  // Both tell whether anything changed.
+  bool Set(std::string_view key, std::string_view value);
+  bool Erase(std::string_view key);
+
+  void AppendText(std::vector<std::string_view>& pieces);
+
+ private:
+  struct Line {
+    std::uint32_t offset;
+    std::uint32_t size;  // 0 once the line is erased.
+  };
+
+  std::string_view TextOf(Line line) const;
+  std::optional<std::size_t> FindLine(std::string_view key) const;
+  Line Keep(std::string_view line);
+  void AddToIndex(std::size_t line_number);
+  void RebuildIndex();
+  void Compact();
+
+  // The lines up to the last key. A line that changes its size moves to the end of `text_`, so
+  // that a write never shifts the others; Compact() restores the order once, for saving.
+  std::string text_;
+  std::vector<Line> lines_;
+  bool is_compact_ = true;
+  // What follows the last key. New keys go before it.
+  std::string trailer_;
+  // A hash table of line numbers with linear probing. Line 0 is the header, so 0 marks a free slot.
+  std::vector<std::uint32_t> index_;
+};
+
+class IniDocument {
+ public:
+  IniDocument() = default;
+  explicit IniDocument(std::string whole);
+
+  // The value, without white space at its ends. It is valid until the next change.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  // Both in file order, each name once.
+  std::vector<std::string> SectionNames() const;
+  std::vector<std::string> Keys(std::string_view section) const;
+
+  // Each tells whether anything changed. What is set must be storable.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  bool EraseKey(std::string_view section, std::string_view key);
+  bool EraseSection(std::string_view section);
+  bool Clear();
+
+  // The text of the file, in pieces that are valid until the next change.
+  std::vector<std::string_view> Text();
+
+ private:
+  void AddSection(std::string_view text);
+  void IndexSection(std::size_t number);
+
+  std::vector<IniSection> sections_;
+  std::map<std::string, std::size_t, std::less<>> section_numbers_;
+};
+
+}  // namespace xinghe
