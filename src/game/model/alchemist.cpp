@@ -1,0 +1,22 @@
+#include "game/model/alchemist.h"
+
+#include <algorithm>
+
+#include "text/join.h"
+
+namespace xinghe {
+
+Number RankOfGrade(std::string_view grade) {
+  const auto* found = std::ranges::find(kAlchemistGrades, grade);
+  return found == std::end(kAlchemistGrades) ? 0 : found - kAlchemistGrades + 1;
+}
+
+bool KnowsRecipe(const Player& player, std::string_view pill) {
+  return player.Get(NumberField{kAlchemyFile, Join(pill, kRecipeKnownSuffix)}) == 1;
+}
+
+void LearnRecipe(Player player, std::string_view pill) {
+  player.Set(NumberField{kAlchemyFile, Join(pill, kRecipeKnownSuffix)}, 1);
+}
+
+}  // namespace xinghe

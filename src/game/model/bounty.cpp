@@ -1,0 +1,36 @@
+#include "game/model/bounty.h"
+
+#include "text/gbk.h"
+
+namespace xinghe {
+namespace {
+
+// The whole run of digits that ends at the first `unit`.
+Number CountBefore(std::string_view title, std::string_view unit) {
+  const std::string_view before = TextBeforeSeparator(title, unit);
+  return ToAmount(before.substr(before.find_last_not_of("0123456789") + 1));
+}
+
+}  // namespace
+
+std::optional<Bounty> Bounty::Parse(std::string_view text) {
+  const auto halves = SplitAtFirst(text, "*");
+  if (!halves) return std::nullopt;
+  const auto [title, reward] = *halves;
+
+  Bounty bounty{.title = std::string(title),
+                .reward = std::string(reward),
+                .target = std::string(TextBetween(title, "[", "]")),
+                .reward_item = std::string(TextBetween(reward, "【", "】")),
+                .reward_count = ToAmount(TakeTextAfterSeparator(reward, "*"))};
+  if (title.starts_with("【彰显实力")) {
+    bounty.kind = Kind::kKill;
+    bounty.count = CountBefore(title, "次");
+  } else if (title.starts_with("【收集材料")) {
+    bounty.kind = Kind::kCollect;
+    bounty.count = CountBefore(title, Contains(title, "株") ? "株" : "个");
+  }
+  return bounty;
+}
+
+}  // namespace xinghe
