@@ -1,0 +1,74 @@
+#include "console/terminal.h"
+
+#include <windows.h>
+
+#include "platform/code_pages.h"
+
+namespace xinghe {
+namespace {
+
+bool IsConsole(DWORD stream) {
+  DWORD mode;
+  return GetConsoleMode(GetStdHandle(stream), &mode);
+}
+
+template <typename Unit>
+std::optional<std::basic_string<Unit>> ReadUnits(auto read) {
+  std::basic_string<Unit> line;
+  for (Unit unit; true; line += unit) {
+    DWORD count = 0;
+    if (!read(GetStdHandle(STD_INPUT_HANDLE), &unit, 1, &count, nullptr) || count == 0) {
+      if (line.empty()) return std::nullopt;
+      break;
+    }
+    if (unit == '\n') break;
+  }
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+DWORD WINAPI ReadLineInto(void* result) {
+  auto& line = *static_cast<std::optional<std::string>*>(result);
+  if (IsInteractive()) {
+    if (const auto typed = ReadUnits<char16_t>(ReadConsoleW)) line = Utf16ToGbk(*typed);
+  } else if (const auto piped = ReadUnits<char>(ReadFile)) {
+    line = Utf8ToGbk(*piped);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsInteractive() { return IsConsole(STD_INPUT_HANDLE); }
+
+bool CanShowWindows() { return true; }
+
+// Another thread waits for the line, so that this one can run a message loop as a host does.
+std::optional<std::string> ReadLine() {
+  std::optional<std::string> line;
+  const HANDLE reader = CreateThread(nullptr, 0, ReadLineInto, &line, 0, nullptr);
+  if (!reader) return std::nullopt;
+  while (MsgWaitForMultipleObjects(1, &reader, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  WaitForSingleObject(reader, INFINITE);
+  CloseHandle(reader);
+  return line;
+}
+
+void Print(std::string_view text) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD count;
+  if (IsConsole(STD_OUTPUT_HANDLE)) {
+    const std::u16string wide = GbkToUtf16(text);
+    WriteConsoleW(output, wide.data(), wide.size(), &count, nullptr);
+  } else {
+    const std::string bytes = GbkToUtf8(text);
+    WriteFile(output, bytes.data(), bytes.size(), &count, nullptr);
+  }
+}
+
+}  // namespace xinghe
