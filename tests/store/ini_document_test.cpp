@@ -1,0 +1,78 @@
+#include "store/ini_document.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "text/join.h"
+
+namespace xinghe {
+namespace {
+
+using testing::ElementsAre;
+
+std::string TextOf(IniDocument& document) { return JoinWith("", document.Text()); }
+
+TEST(IniDocument, ReadsHandWrittenFiles) {
+  const IniDocument ini(
+      "stray=1\n [ 等级 ] ; note\n\t萧炎 = 12 \n;off=1\nA=1\nA=2\n[\x81]]\nk=a=b\n[等级]\nlate=1\n"
+      "[last]\nempty=\nk=v");
+  EXPECT_EQ(ini.Find("等级", "萧炎"), "12");
+  EXPECT_EQ(ini.Find("等级", "A"), "1");
+  EXPECT_EQ(ini.Find("\x81]", "k"), "a=b");
+  EXPECT_EQ(ini.Find("last", "empty"), "");
+  EXPECT_EQ(ini.Find("last", "k"), "v");
+  for (const char* missing : {"a", ";off", "late", " A", ""}) {
+    EXPECT_EQ(ini.Find("等级", missing), std::nullopt) << missing;
+  }
+  EXPECT_EQ(ini.Find("", "stray"), std::nullopt);
+  EXPECT_THAT(ini.SectionNames(), ElementsAre("等级", "\x81]", "last"));
+  EXPECT_THAT(ini.Keys("等级"), ElementsAre("萧炎", "A"));
+}
+
+TEST(IniDocument, WritesInPlaceAndKeepsWhatItDoesNotUnderstand) {
+  IniDocument ini("; mine\n[a]\r\nx = 1\n???\xFF\r\ny=2\r\n\r\n; about b\r\n[b]\r\nz=[a]");
+  EXPECT_FALSE(ini.Set("a", "x", "1"));
+  EXPECT_TRUE(ini.Set("a", "y", "2000"));
+  ini.Set("a", "new", "");
+  ini.Set("b", "w", "4");
+  ini.Set("c", "v", "5");
+  EXPECT_EQ(TextOf(ini),
+            "; mine\n[a]\r\nx = 1\n???\xFF\r\ny=2000\r\nnew=\r\n\r\n; about b\r\n"
+            "[b]\r\nz=[a]\r\nw=4\r\n[c]\r\nv=5\r\n");
+}
+
+TEST(IniDocument, ErasingUncoversNoDuplicate) {
+  IniDocument ini("[a]\r\nk=1\r\nj=2\r\nk=3\r\n[b]\r\nk=4\r\n[a]\r\nk=5\r\n");
+  EXPECT_TRUE(ini.EraseKey("a", "k"));
+  EXPECT_FALSE(ini.EraseKey("a", "k"));
+  EXPECT_EQ(TextOf(ini), "[a]\r\nj=2\r\n[b]\r\nk=4\r\n[a]\r\n");
+  EXPECT_TRUE(ini.EraseSection("a"));
+  EXPECT_EQ(ini.Find("b", "k"), "4");
+  EXPECT_EQ(TextOf(ini), "[b]\r\nk=4\r\n");
+}
+
+TEST(IniDocument, AgreesWithAMapThroughRandomEdits) {
+  std::mt19937 random(1);
+  IniDocument ini;
+  std::map<std::pair<std::string, std::string>, std::string> expected;
+  for (int step = 1; step <= 20000; ++step) {
+    const std::string section = Join("s", random() % 3), key = Join(random() % 300);
+    if (random() % 4 == 0) {
+      ASSERT_EQ(ini.EraseKey(section, key), expected.erase({section, key}) == 1);
+    } else {
+      ini.Set(section, key, expected[{section, key}] = Join(random() % 150));
+    }
+    if (step % 2000 != 0) continue;
+    const IniDocument reread(TextOf(ini));
+    for (const auto& [name, value] : expected) {
+      ASSERT_EQ(ini.Find(name.first, name.second), value);
+      ASSERT_EQ(reread.Find(name.first, name.second), value);
+    }
+    ASSERT_EQ(reread.Keys("s0").size() + reread.Keys("s1").size() + reread.Keys("s2").size(),
+              expected.size());
+  }
+}
+
+}  // namespace
+}  // namespace xinghe
