@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "game/model/player_registry.h"
+#include "platform/code_pages.h"
 #include "plugin/exports.h"
 #include "text/gbk.h"
 
@@ -108,6 +109,13 @@ Response GameTest::Say(const std::string& sender, std::string_view message) {
 void GameTest::Restart() {
   BeeInitialize("");
   BeeEnable(FakeHost::Context().c_str());
+}
+
+void GameTest::RestoreFiles(const FolderContents& files) {
+  std::filesystem::remove_all(DataFolder());
+  std::filesystem::create_directory(DataFolder());
+  for (const auto& [name, text] : files) WriteWholeFile(DataFolder() / GbkToUtf16(name), text);
+  Restart();
 }
 
 void GameTest::WillRoll(std::initializer_list<Number> results) {

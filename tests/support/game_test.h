@@ -107,6 +107,8 @@ class GameTest : public testing::Test {
   Path DataFolder() const { return scratch_.path() / u"config" / u"星河问道"; }
   // Compare two of these to show that a command changed nothing.
   FolderContents Files() const { return ReadFolder(DataFolder()); }
+  // Makes these the only files, and restarts the plugin on them.
+  void RestoreFiles(const FolderContents& files);
 
  private:
   ScratchFolder scratch_;
