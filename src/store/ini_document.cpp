@@ -30,8 +30,12 @@ std::string_view KeyOf(std::string_view line) {
   return key.starts_with('[') || key.starts_with(';') ? std::string_view() : key;
 }
 
+bool EndsValue(char byte) { return byte == '\r' || byte == '\n' || byte == '\0'; }
+
+// Even in a damaged line, what is read can be written back.
 std::string_view ValueOf(std::string_view line) {
-  return TrimWhiteSpace(line.substr(line.find('=') + 1));
+  const std::string_view rest = TrimWhiteSpace(line.substr(line.find('=') + 1));
+  return TrimWhiteSpace({rest.begin(), std::ranges::find_if(rest, EndsValue)});
 }
 
 std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
@@ -52,9 +56,7 @@ bool IsStorableKey(std::string_view key) {
          !key.starts_with(';');
 }
 
-bool IsStorableValue(std::string_view value) {
-  return std::ranges::none_of(value, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-}
+bool IsStorableValue(std::string_view value) { return std::ranges::none_of(value, EndsValue); }
 
 IniSection::IniSection(std::string_view text) {
   const std::string_view header = FirstLine(text);

@@ -30,6 +30,13 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
   EXPECT_THAT(ini.Keys("等级"), ElementsAre("萧炎", "A"));
 }
 
+TEST(IniDocument, ADamagedValueIsReadAsFarAsItIsStorable) {
+  using namespace std::string_literals;
+  const IniDocument ini("[s]\r\na=吸掌| \rx\r\nb=12\0x\r\n"s);
+  EXPECT_EQ(ini.Find("s", "a"), "吸掌|");
+  EXPECT_EQ(ini.Find("s", "b"), "12");
+}
+
 TEST(IniDocument, WritesInPlaceAndKeepsWhatItDoesNotUnderstand) {
   IniDocument ini("; mine\n[a]\r\nx = 1\n???\xFF\r\ny=2\r\n\r\n; about b\r\n[b]\r\nz=[a]");
   EXPECT_FALSE(ini.Set("a", "x", "1"));
