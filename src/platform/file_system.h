@@ -14,6 +14,16 @@ namespace xinghe {
 
 using Path = std::filesystem::path;
 
+// `path` as seen from `folder`. The Windows toolchain's own operator/ takes a path that begins with
+// two separators (a network path, or what Canonical() gives) for one on the drive of `folder`.
+inline Path PathFrom(const Path& folder, const Path& path) {
+  const auto is_separator = [](auto unit) {
+    return unit == '/' || unit == Path::preferred_separator;
+  };
+  const auto& text = path.native();
+  return text.size() >= 2 && is_separator(text[0]) && is_separator(text[1]) ? path : folder / path;
+}
+
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -44,6 +54,8 @@ class FileSystem {
 
   // Nothing for a missing file.
   virtual std::optional<FileStamp> Stamp(const Path& file) = 0;
+  // The same, but fails if Replace() could not overwrite the file now.
+  virtual std::optional<FileStamp> StampIfReplaceable(const Path& file) = 0;
   virtual std::string Read(const Path& file) = 0;
   // Writes the pieces as the whole file and flushes them to the disk.
   virtual FileStamp Write(const Path& file, std::span<const std::string_view> pieces) = 0;

@@ -14,6 +14,7 @@ class SystemFiles : public FileSystem {
   std::vector<Path> List(const Path& folder) override;
 
   std::optional<FileStamp> Stamp(const Path& file) override;
+  std::optional<FileStamp> StampIfReplaceable(const Path& file) override;
   std::string Read(const Path& file) override;
   FileStamp Write(const Path& file, std::span<const std::string_view> pieces) override;
   void Replace(const Path& from, const Path& to) override;

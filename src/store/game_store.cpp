@@ -7,6 +7,19 @@
 #include "platform/code_pages.h"
 
 namespace xinghe {
+namespace {
+
+// A file that an editor has saved as Unicode would read as empty, and then be given GBK lines that
+// no program could tell from its own.
+std::string ReadGbkFile(FileSystem& files, const Path& path) {
+  std::string text = files.Read(path);
+  for (const std::string_view byte_order_mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (text.starts_with(byte_order_mark)) throw FileError("not GBK");
+  }
+  return text;
+}
+
+}  // namespace
 
 GameStore::GameStore(FileSystem& files, const Path& folder)
     : files_(files), folder_(folder), journal_(files, folder) {}
@@ -68,7 +81,7 @@ void GameStore::EmptyFile(std::string_view file) {
 }
 
 std::string GameStore::FileAt(std::string_view path) {
-  const Path file = files_.Canonical(files_.HostFolder() / GbkToUtf16(path));
+  const Path file = files_.Canonical(PathFrom(files_.HostFolder(), GbkToUtf16(path)));
   const bool is_in_folder = file.parent_path() == files_.Canonical(folder_);
   const std::u16string name = (is_in_folder ? file.filename() : file).u16string();
   std::string gbk = Utf16ToGbk(name);
@@ -83,11 +96,11 @@ GameStore::File& GameStore::Use(std::string_view name) {
   File& file = found->second;
   if (file.is_checked) return file;
 
-  const Path path = folder_ / file.path;
+  const Path path = PathFrom(folder_, file.path);
   if (const auto stamp = files_.Stamp(path); stamp != file.stamp) {
     // The old text goes first: a 32-bit host has little room for two copies of a large file.
     file = File{.path = std::move(file.path)};
-    if (stamp) file.document = IniDocument(files_.Read(path));
+    if (stamp) file.document = IniDocument(ReadGbkFile(files_, path));
     file.stamp = stamp;
   }
   file.is_checked = true;
@@ -104,7 +117,7 @@ void GameStore::Change(std::string_view name, const std::function<bool(IniDocume
 void GameStore::Save() {
   std::vector<Journal::Change> changes;
   for (auto& [name, file] : cache_) {
-    if (file.is_changed) changes.push_back({file.path, file.document.Text()});
+    if (file.is_changed) changes.push_back({file.path, file.document.Text(), file.stamp});
   }
   if (changes.empty()) return;
 

@@ -25,6 +25,12 @@ std::vector<Path> ParseMarker(std::string_view text) {
   return files;
 }
 
+// The identity is left out: some network drives give a new one each time, and no save would pass.
+bool LooksUnedited(const std::optional<FileStamp>& then, const std::optional<FileStamp>& now) {
+  if (!then || !now) return !then && !now;
+  return then->size == now->size && then->write_time == now->write_time;
+}
+
 bool Succeeds(auto operation) {
   try {
     operation();
@@ -49,16 +55,23 @@ std::vector<FileStamp> Journal::Save(std::span<const Change> changes) {
   std::vector<FileStamp> stamps;
   try {
     for (const Change& change : changes) {
-      stamps.push_back(files_->Write(Staged(folder_ / change.file), change.text));
+      stamps.push_back(files_->Write(Staged(Full(change.file)), change.text));
+    }
+    // Staging takes time, so this comes last. After the marker, a file that cannot be replaced
+    // would hold up every later unit.
+    for (const Change& change : changes) {
+      if (!LooksUnedited(change.stamp, files_->StampIfReplaceable(Full(change.file)))) {
+        throw FileError("edited since it was read");
+      }
     }
     if (changes.size() == 1) {
-      files_->Replace(Staged(folder_ / changes[0].file), folder_ / changes[0].file);
+      files_->Replace(Staged(Full(changes[0].file)), Full(changes[0].file));
     } else {
       ReplaceTogether(changes);
     }
   } catch (...) {
     for (const Change& change : changes) {
-      Succeeds([&] { files_->Remove(Staged(folder_ / change.file)); });
+      Succeeds([&] { files_->Remove(Staged(Full(change.file))); });
     }
     is_tidy_ = false;
     Succeeds([&] { Recover(); });
@@ -84,8 +97,8 @@ void Journal::ReplaceTogether(std::span<const Change> changes) {
 
 void Journal::Finish(std::span<const Path> files) {
   for (const Path& file : files) {
-    const Path staged = Staged(folder_ / file);
-    if (files_->Stamp(staged)) files_->Replace(staged, folder_ / file);
+    const Path staged = Staged(Full(file));
+    if (files_->Stamp(staged)) files_->Replace(staged, Full(file));
   }
   files_->Remove(Marker());
 }

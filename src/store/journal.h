@@ -6,6 +6,7 @@
 // there and discarded if it is not. A single file needs no marker, as one rename is all it takes.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class Journal {
   struct Change {
     Path file;  // Absolute, or relative to the data folder.
     std::vector<std::string_view> text;
+    std::optional<FileStamp> stamp;  // Of the file that `text` was made from, if there was one.
   };
 
   Journal(FileSystem& files, Path folder) : files_(&files), folder_(std::move(folder)) {}
@@ -29,9 +31,11 @@ class Journal {
 
   // Gives the new stamp of each file. If it throws, no file has changed or will. If it returns,
   // the change is safe on the disk, though a file that somebody holds may be left to Recover().
+  // A file that somebody else has written since it was read is not overwritten: the save throws.
   std::vector<FileStamp> Save(std::span<const Change> changes);
 
  private:
+  Path Full(const Path& file) const { return PathFrom(folder_, file); }
   Path Marker() const;
   void ReplaceTogether(std::span<const Change> changes);
   void Finish(std::span<const Path> files);

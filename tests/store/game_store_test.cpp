@@ -112,6 +112,30 @@ TEST_F(Saving, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(Read(kFirst, "k"), "1");
 }
 
+TEST_F(Saving, AFileSavedAsUnicodeIsLeftAsItIs) {
+  for (const std::string text : {"\xEF\xBB\xBF[s]\r\nk=1\r\n", "\xFF\xFE[", "\xFE\xFF"}) {
+    WriteWholeFile(folder / u"甲.ini", text);
+    EXPECT_FALSE(WriteBoth("2"));
+    EXPECT_EQ(ReadFolder(folder), (FolderContents{{"甲.ini", text}}));
+  }
+}
+
+// An editor may empty or remove a file before it writes the new text.
+TEST_F(Saving, AFileCaughtWhileAnEditorSavesItIsNotOverwritten) {
+  const Path file = folder / u"甲.ini";
+  const std::string edited = "[s]\r\nothers=1\r\n";
+  for (const bool is_removed : {false, true}) {
+    WriteWholeFile(file, "");
+    if (is_removed) std::filesystem::remove(file);
+    EXPECT_FALSE(store.Transact([&] {
+      store.IniWrite(kFirst, "k", "2");
+      WriteWholeFile(file, edited);
+    }));
+    EXPECT_EQ(ReadFolder(folder), (FolderContents{{"甲.ini", edited}}));
+    EXPECT_EQ(Read(kFirst, "others"), "1");
+  }
+}
+
 TEST_F(Saving, ASaveThatCannotBeFinishedYetHoldsBackLaterUnits) {
   ASSERT_TRUE(WriteBoth("1"));
   files.before = [](Operation operation, const Path& file) {

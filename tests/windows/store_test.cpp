@@ -82,6 +82,40 @@ TEST_F(WindowsStore, KnowsItsOwnFilesInAnySpelling) {
   }));
 }
 
+TEST_F(WindowsStore, ReachesAFileOutsideItsFolder) {
+  const ScratchFolder elsewhere;
+  const std::string path = Utf16ToGbk((elsewhere.path() / u"外.ini").u16string());
+  // The second spelling begins as a network path does.
+  for (const std::string& spelling : {path, R"(\\?\)" + path}) {
+    EXPECT_TRUE(store.Transact([&] {
+      const std::string name = store.FileAt(spelling);
+      store.IniWrite({name, "s"}, "k", store.IniRead({name, "s"}, "k") + "x");
+      store.IniWrite(kLevels, "k", spelling);
+    }));
+  }
+  EXPECT_EQ(ReadFolder(elsewhere.path()), (FolderContents{{"外.ini", "[s]\r\nk=xx\r\n"}}));
+}
+
+TEST_F(WindowsStore, AHeldOrReadOnlyFileFailsOnlyTheUnitsThatChangeIt) {
+  const auto write_two = [&] {
+    return store.Transact([&] {
+      store.IniWrite({"BOSS.ini", "s"}, "k", "2");
+      store.IniWrite(kLevels, "k", "2");
+    });
+  };
+  ASSERT_TRUE(Write("k", "1"));
+  const HANDLE held = Hold();
+  EXPECT_FALSE(write_two());
+  EXPECT_EQ(Read("k"), "1");
+  CloseHandle(held);
+
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(write_two());
+  EXPECT_EQ(Read("k"), "1");
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadFolder(scratch.path()), (FolderContents{{"玩家.ini", "[等级]\r\nk=1\r\n"}}));
+}
+
 // The x87 unit would keep more bits of the product, and miss the whole number.
 TEST(WindowsArithmetic, HasDoublePrecisionAndNoMore) {
   volatile double third = 1.0 / 3;

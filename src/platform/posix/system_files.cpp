@@ -66,6 +66,11 @@ std::optional<FileStamp> SystemFiles::Stamp(const Path& file) {
   throw FileError("cannot examine");
 }
 
+// Neither an open file nor its permissions stand in the way of a rename here.
+std::optional<FileStamp> SystemFiles::StampIfReplaceable(const Path& file) {
+  return SystemFiles::Stamp(file);
+}
+
 std::string SystemFiles::Read(const Path& file) {
   const OpenFile input(file, O_RDONLY);
   std::string text(input.Stamp().size, '\0');

@@ -31,11 +31,11 @@ std::uint64_t Combine(DWORD high, DWORD low) { return std::uint64_t{high} << 32 
 class OpenFile {
  public:
   // Opens files and folders alike. A missing one is no failure: see exists().
-  OpenFile(const Path& path, DWORD access, DWORD disposition = OPEN_EXISTING) {
+  OpenFile(const Path& path, DWORD access, DWORD disposition = OPEN_EXISTING,
+           DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) {
     const bool opened = SucceedsSoon([&] {
-      handle_ =
-          CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, disposition, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      handle_ = CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
+                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
       return exists();
     });
     if (!opened && !FailedAsMissing()) throw FileError("cannot open");
@@ -53,9 +53,14 @@ class OpenFile {
     return handle_;
   }
 
-  FileStamp Stamp() const {
+  BY_HANDLE_FILE_INFORMATION Facts() const {
     BY_HANDLE_FILE_INFORMATION facts;
     if (!GetFileInformationByHandle(handle(), &facts)) throw FileError("cannot examine");
+    return facts;
+  }
+
+  FileStamp Stamp() const {
+    const BY_HANDLE_FILE_INFORMATION facts = Facts();
     const FILETIME time = facts.ftLastWriteTime;
     return {
         .identity = Combine(facts.nFileIndexHigh, facts.nFileIndexLow),
@@ -99,6 +104,15 @@ std::optional<FileStamp> SystemFiles::Stamp(const Path& file) {
   const OpenFile examined(file, FILE_READ_ATTRIBUTES);
   if (!examined.exists()) return std::nullopt;
   return examined.Stamp();
+}
+
+// Windows replaces neither a file that anybody has open nor one that is marked read-only.
+std::optional<FileStamp> SystemFiles::StampIfReplaceable(const Path& file) {
+  constexpr DWORD kWithNobody = 0;
+  const OpenFile alone(file, DELETE | FILE_READ_ATTRIBUTES, OPEN_EXISTING, kWithNobody);
+  if (!alone.exists()) return std::nullopt;
+  if (alone.Facts().dwFileAttributes & FILE_ATTRIBUTE_READONLY) throw FileError("read-only");
+  return alone.Stamp();
 }
 
 std::string SystemFiles::Read(const Path& file) {
