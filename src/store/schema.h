@@ -198,7 +198,7 @@ inline constexpr TimeField kLastDuelTime{kDuelFile, "攻击时间"};
 
 inline constexpr std::string_view kAcademyFile = "迦南.ini";
 inline constexpr NumberField kAcademyStanding{kAcademyFile, "身份"};  // 1 for a student.
-inline constexpr NumberField kTrainingRoomLevel{kAcademyFile, "修炼室等级"};
+inline constexpr TextField kTrainingRoomLevel{kAcademyFile, "修炼室等级"};
 inline constexpr TextField kOpenQuestion{kAcademyFile, "题目"};
 inline constexpr NumberField kAnswersToday{kAcademyFile, "答题数"};
 
