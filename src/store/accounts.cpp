@@ -17,6 +17,11 @@ bool IsOperator(GameStore& store, std::string_view id) {
   return IsAccountId(id) && std::ranges::count(Split(operators, "#"), id) > 0;
 }
 
+bool IsBlacklisted(GameStore& store, std::string_view id) {
+  const std::string blacklist = ReadSetting(store, kBlacklist);
+  return !id.empty() && std::ranges::count(Split(blacklist, "|"), id) > 0;
+}
+
 bool IsReviewModeOn(GameStore& store) {
   return store.IniRead(kReviewMode.field, kReviewMode.key, kTrue) == kTrue;
 }

@@ -13,6 +13,9 @@ bool IsAccountId(std::string_view text);
 
 bool IsOperator(GameStore& store, std::string_view id);
 
+// Whether the registration blacklist has `id`, be the list switched on or off.
+bool IsBlacklisted(GameStore& store, std::string_view id);
+
 // Review mode is on until the owner switches it off.
 bool IsReviewModeOn(GameStore& store);
 
