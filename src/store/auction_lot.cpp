@@ -11,7 +11,7 @@ std::string AuctionLot::Listing() const { return Join("[", kind, "]", item, "-["
 std::string AuctionLot::PriceLine() const { return Join("总价：", price, "[数量", count, "]"); }
 
 NumberedList AuctionSlots(GameStore& store) {
-  return NumberedList(store, kLotListing, {.free_mark = "物品为空", .shortest_value = 2});
+  return NumberedList(store, kLotListing, {.free_mark = kFreeAuctionSlot, .shortest_value = 2});
 }
 
 std::optional<AuctionLot> ReadAuctionLot(GameStore& store, Number slot) {

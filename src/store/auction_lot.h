@@ -11,6 +11,8 @@
 namespace xinghe {
 
 inline constexpr std::string_view kAuctionHouseSeller = "拍卖场";
+// The listing of a slot whose lot was sold or withdrawn.
+inline constexpr std::string_view kFreeAuctionSlot = "物品为空";
 
 struct AuctionLot {
   std::string kind;  // 物品, 材料 or 斗技.

@@ -54,8 +54,10 @@ std::string Player::ShownTitle() const {
   return badge && badge->is_shown ? badge->grade : Get(kRealm);
 }
 
-std::string ReplyHeader(const Player& player) {
-  return Join("To：", player.name(), "[", player.ShownTitle(), "]");
+std::string ReplyHeader(const Player& player) { return ReplyHeader(player, player.ShownTitle()); }
+
+std::string ReplyHeader(const Player& player, std::string_view title) {
+  return Join("To：", player.name(), "[", title, "]");
 }
 
 }  // namespace xinghe

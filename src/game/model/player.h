@@ -53,5 +53,6 @@ class Player : public Record {
 
 // To：萧炎[一段斗气]
 std::string ReplyHeader(const Player& player);
+std::string ReplyHeader(const Player& player, std::string_view title);
 
 }  // namespace xinghe
