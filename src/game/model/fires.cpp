@@ -54,7 +54,7 @@ constexpr FireStrength kFireStrengths[] = {
 
 std::optional<std::string> EquippedFire(const Player& player) {
   std::string fire = player.Get(kEquippedFire);
-  if (fire.size() <= kNone.size()) return std::nullopt;
+  if (fire.size() <= kNone.size() || !IsStorableSectionName(fire)) return std::nullopt;
   return fire;
 }
 

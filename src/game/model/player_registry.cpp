@@ -14,6 +14,10 @@ std::vector<Player> PlayerRegistry::Players() const {
   return players;
 }
 
+bool PlayerRegistry::Contains(std::string_view id) const {
+  return IsAccountId(id) && slots_.Contains(id);
+}
+
 bool PlayerRegistry::AnyOtherPlayerAt(std::string_view place, const Player& player) const {
   return std::ranges::any_of(Players(), [&](const Player& other) {
     return other.id() != player.id() && other.IsAt(place);

@@ -23,7 +23,7 @@ class PlayerRegistry {
   explicit PlayerRegistry(GameStore& store) : store_(store), slots_(store, kRegistry) {}
 
   std::vector<Player> Players() const;
-  bool Contains(std::string_view id) const { return slots_.Contains(id); }
+  bool Contains(std::string_view id) const;
   bool AnyOtherPlayerAt(std::string_view place, const Player& player) const;
 
   // Lists the account, writes its starting record and inventory, and starts its tutorial.
