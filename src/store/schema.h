@@ -125,6 +125,8 @@ inline constexpr TextField kEastExit{kBasicsFile, "东"};
 inline constexpr TextField kWestExit{kBasicsFile, "西"};
 inline constexpr TextField kSouthExit{kBasicsFile, "南"};
 inline constexpr TextField kNorthExit{kBasicsFile, "北"};
+inline constexpr TextField kRiftExit{kBasicsFile,
+                                     "撕裂空间"};  // Never seeded; an owner may fill it.
 inline constexpr Section kObsoleteSecretRealms{kBasicsFile, "秘境"};
 
 // World bosses, keyed by their bare name.
