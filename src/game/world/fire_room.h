@@ -1,0 +1,22 @@
+// The academy's fire room (火能室), where a student earns fire energy: for magic cores, and for
+// right answers in the tutor's quiz.
+#pragma once
+
+#include <string_view>
+
+#include "game/model/command.h"
+
+namespace xinghe {
+
+void ShowFireRoom(Command& command);
+
+void ShowCoreExchangeTerms(Command& command);
+// `core_and_count` is as typed: 一阶木系魔核*3
+void ExchangeCores(Command& command, std::string_view core_and_count);
+
+// A question stays open, and is asked again, until it is answered. Only answers count against the
+// day's limit.
+void AskQuizQuestion(Command& command);
+void AnswerQuizQuestion(Command& command, std::string_view digit);
+
+}  // namespace xinghe
