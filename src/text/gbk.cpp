@@ -119,6 +119,13 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   return pieces;
 }
 
+std::vector<std::string_view> SplitWithoutEmptyEnd(std::string_view text,
+                                                   std::string_view separator) {
+  std::vector<std::string_view> pieces = Split(text, separator);
+  if (pieces.back().empty()) pieces.pop_back();
+  return pieces;
+}
+
 std::string_view TextBetween(std::string_view text, std::string_view left, std::string_view right,
                              int start, LetterCase letter_case) {
   const std::string opening = ReplaceAll(left, "#引号", "\"");

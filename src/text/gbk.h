@@ -43,6 +43,9 @@ std::optional<Halves> SplitAtFirst(std::string_view text, std::string_view separ
 std::optional<Halves> SplitAtLast(std::string_view text, std::string_view separator);
 // Every piece, the empty ones too: n separators give n + 1 pieces.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+// The same, except that the last piece is left out if it is empty.
+std::vector<std::string_view> SplitWithoutEmptyEnd(std::string_view text,
+                                                   std::string_view separator);
 
 // The three below give the empty text when a marker is missing. Their optional positions count
 // bytes from 1.
