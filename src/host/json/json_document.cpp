@@ -41,6 +41,7 @@ JsonParseResult JsonDocument::ParseUtf8(std::string_view text, bool decode_escap
 
 void JsonDocument::Own(std::unique_ptr<JsonNode> root) {
   root_ = std::move(root);
+  if (root_) root_->MarkAsRoot();
   SetNode(root_.get());
 }
 

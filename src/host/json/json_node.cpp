@@ -1,6 +1,11 @@
 #include "host/json/json_node.h"
 
+#include <algorithm>
+#include <new>
 #include <utility>
+
+#include "platform/code_pages.h"
+#include "text/numbers.h"
 
 namespace xinghe {
 
@@ -9,6 +14,17 @@ JsonNode::~JsonNode() { Reset(); }
 JsonNode* JsonNode::FindMember(std::u16string_view key) const {
   const auto found = members_.find(key);
   return found == members_.end() ? nullptr : found->second;
+}
+
+JsonNode* JsonNode::FindChild(std::int64_t index) const {
+  if (index < 0 || index >= std::ssize(children_)) return nullptr;
+  return children_[static_cast<std::size_t>(index)].get();
+}
+
+bool JsonNode::IsInside(const JsonNode& other) const {
+  const JsonNode* ancestor = parent_;
+  while (ancestor && ancestor != &other) ancestor = ancestor->parent_;
+  return ancestor != nullptr;
 }
 
 void JsonNode::Reset(JsonKind kind) {
@@ -51,6 +67,27 @@ void JsonNode::SetDouble(double number, std::u16string text) {
   text_ = std::move(text);
 }
 
+void JsonNode::SetInteger(std::int64_t number) { SetInteger(number, GbkToUtf16(ToText(number))); }
+
+void JsonNode::SetDouble(double number) { SetDouble(number, GbkToUtf16(ToText(number))); }
+
+JsonNode& JsonNode::Become(JsonKind container) {
+  if (kind_ != container) Reset(container);
+  return *this;
+}
+
+void JsonNode::SwapValue(JsonNode& other) {
+  std::swap(kind_, other.kind_);
+  std::swap(text_, other.text_);
+  std::swap(real_, other.real_);
+  std::swap(integer_, other.integer_);
+  std::swap(children_, other.children_);
+  std::swap(members_, other.members_);
+  for (JsonNode* holder : {this, &other}) {
+    for (const auto& child : holder->children_) child->parent_ = holder;
+  }
+}
+
 JsonNode& JsonNode::AppendItem() {
   JsonNode& item = *children_.emplace_back(std::make_unique<JsonNode>());
   item.parent_ = this;
@@ -68,7 +105,35 @@ JsonNode& JsonNode::PutMember(std::u16string_view key) {
   return member;
 }
 
-std::unique_ptr<JsonNode> JsonNode::Clone() const {
+JsonNode& JsonNode::ReachItem(std::int64_t index) {
+  if (JsonNode* existing = FindChild(index)) return *existing;
+  if (std::cmp_greater_equal(index, children_.max_size())) throw std::bad_alloc();
+  // Made aside, so that an index too large for the memory leaves nothing behind.
+  Children added(static_cast<std::size_t>(index) + 1 - children_.size());
+  for (auto& item : added) {
+    item = std::make_unique<JsonNode>();
+    item->parent_ = this;
+  }
+  children_.insert(children_.end(), std::move_iterator(added.begin()),
+                   std::move_iterator(added.end()));
+  return *children_.back();
+}
+
+void JsonNode::MoveLastChildTo(std::size_t position) {
+  std::rotate(children_.begin() + position, children_.end() - 1, children_.end());
+}
+
+void JsonNode::SwapChildren(std::size_t first, std::size_t second) {
+  std::swap(children_[first], children_[second]);
+}
+
+bool JsonNode::RemoveChild(const JsonNode* child) {
+  if (!child) return false;
+  members_.erase(child->key_);
+  return std::erase_if(children_, [&](const auto& held) { return held.get() == child; }) > 0;
+}
+
+std::unique_ptr<JsonNode> JsonNode::Clone(JsonNumberTexts numbers) const {
   auto clone = std::make_unique<JsonNode>();
   std::vector<std::pair<const JsonNode*, JsonNode*>> pending = {{this, clone.get()}};
   while (!pending.empty()) {
@@ -78,6 +143,10 @@ std::unique_ptr<JsonNode> JsonNode::Clone() const {
     copy->text_ = source->text_;
     copy->real_ = source->real_;
     copy->integer_ = source->integer_;
+    if (numbers == JsonNumberTexts::kFresh) {
+      if (source->kind_ == JsonKind::kInteger) copy->SetInteger(source->integer_);
+      if (source->kind_ == JsonKind::kDouble) copy->SetDouble(source->real_);
+    }
     const bool is_object = source->kind_ == JsonKind::kObject;
     for (const auto& child : source->children_) {
       pending.emplace_back(child.get(),

@@ -128,8 +128,7 @@ class Parser {
   // A second container of the same kind at the top level continues the first.
   void Open(JsonNode& node) {
     const JsonKind kind = text_[position_++] == '{' ? JsonKind::kObject : JsonKind::kArray;
-    if (node.kind() != kind) node.Reset(kind);
-    open_.push_back(&node);
+    open_.push_back(&node.Become(kind));
     follows_container_ = false;
   }
 
@@ -191,8 +190,9 @@ class Parser {
     const Token key = Scan(u"{[},:", true);
     if (Next() == '}' && !key.exists()) return EndEntry();
     if (IsOpening(Next()) || (Next() == ':' && !key.exists())) Fail(kMisplaced, position_);
-    if (Next() != ':')
+    if (Next() != ':') {
       Fail(key.open_quote && !key.exists() ? kUnclosedQuote : kBadValue, key.start);
+    }
     ++position_;
 
     const Token value = Scan(u"{[},", false);

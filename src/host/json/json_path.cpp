@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "platform/code_pages.h"
-#include "text/gbk.h"
-#include "text/numbers.h"
+#include "host/json/json_conversions.h"
 
 namespace xinghe {
 namespace {
@@ -12,16 +10,29 @@ namespace {
 constexpr std::u16string_view kSpecialCharacters = u".[]\\";
 
 std::int64_t ReadIndex(std::u16string_view inside_brackets) {
-  if (inside_brackets.empty()) return -1;
-  const std::string text = Utf16ToGbk(inside_brackets);
-  return text.starts_with('-') || IsAllDigits(text.substr(0, 1)) ? ToInt64(text) : 0;
+  return inside_brackets.empty() ? -1 : ReadBareInteger(inside_brackets);
 }
 
-JsonNode* Step(const JsonNode& node, const JsonSegment& segment) {
+JsonNode* FindStep(const JsonNode& node, const JsonSegment& segment) {
   if (const auto* key = std::get_if<std::u16string>(&segment)) return node.FindMember(*key);
+  return node.FindChild(std::get<std::int64_t>(segment));
+}
+
+JsonNode* MakeStep(JsonNode& node, const JsonSegment& segment) {
+  if (const auto* key = std::get_if<std::u16string>(&segment)) {
+    JsonNode* member = node.Become(JsonKind::kObject).FindMember(*key);
+    return member ? member : &node.PutMember(*key);
+  }
   const std::int64_t index = std::get<std::int64_t>(segment);
-  if (index < 0 || index >= std::ssize(node.children())) return nullptr;
-  return node.children()[static_cast<std::size_t>(index)].get();
+  node.Become(JsonKind::kArray);
+  return index < 0 ? &node.AppendItem() : &node.ReachItem(index);
+}
+
+JsonNode* Walk(JsonNode* node, std::u16string_view path, auto step) {
+  for (const JsonSegment& segment : ParseJsonPath(path)) {
+    if (node) node = step(*node, segment);
+  }
+  return node;
 }
 
 }  // namespace
@@ -53,11 +64,11 @@ std::vector<JsonSegment> ParseJsonPath(std::u16string_view path) {
 }
 
 JsonNode* FindJsonNode(JsonNode* start, std::u16string_view path) {
-  JsonNode* node = start;
-  for (const JsonSegment& segment : ParseJsonPath(path)) {
-    if (node) node = Step(*node, segment);
-  }
-  return node;
+  return Walk(start, path, FindStep);
+}
+
+JsonNode* MakeJsonNode(JsonNode* start, std::u16string_view path) {
+  return Walk(start, path, MakeStep);
 }
 
 }  // namespace xinghe

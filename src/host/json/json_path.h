@@ -19,4 +19,9 @@ std::vector<JsonSegment> ParseJsonPath(std::u16string_view path);
 // Null if the path is missing or `start` is null. An index also counts the members of an object.
 JsonNode* FindJsonNode(JsonNode* start, std::u16string_view path);
 
+// Creates what is missing, as null. A node on the way that is not the object or array which the
+// path takes it for loses its value and becomes one. An index past the end pads the array with
+// nulls, and a negative one appends. Null only if `start` is.
+JsonNode* MakeJsonNode(JsonNode* start, std::u16string_view path);
+
 }  // namespace xinghe
