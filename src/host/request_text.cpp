@@ -20,13 +20,19 @@ RequestText& RequestText::Integer(int number) { return Text(ToText(number)); }
 
 RequestText& RequestText::Bool(bool truth) { return Text(truth ? "1" : "0"); }
 
-RequestText& RequestText::MessageTail(bool active) {
-  return Text(active ? "" : context_.msg_id).Text(context_.event_id).Text("");
+RequestText& RequestText::MessageTail(bool active, std::optional<std::string_view> between) {
+  Text(active ? "" : context_.msg_id);
+  if (between) Text(*between);
+  return Text(context_.event_id).FinalSeparator();
 }
 
 std::string RequestText::Send() const {
-  const char* reply = context_.api ? context_.api(text_.c_str()) : nullptr;
+  const char* reply = Call();
   return reply ? reply : "";
+}
+
+const char* RequestText::Call() const {
+  return context_.api ? context_.api(text_.c_str()) : nullptr;
 }
 
 }  // namespace xinghe
