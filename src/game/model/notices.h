@@ -18,6 +18,9 @@ inline constexpr NoticeKind kCoupleNotice{kNoticeFile, "情侣"};
 inline constexpr NoticeKind kDuelNotice{kNoticeFile, "对战"};
 inline constexpr NoticeKind kSectNotice{kNoticeFile, "宗门"};
 inline constexpr NoticeKind kMentorNotice{kNoticeFile, "师徒"};
+// Parts of kMentorNotice that only an edit of the file switches off by themselves.
+inline constexpr NoticeKind kSeekMasterNotice{kNoticeFile, "拜师"};
+inline constexpr NoticeKind kTakeApprenticeNotice{kNoticeFile, "收徒"};
 
 inline bool WantsNotice(const Player& player, NoticeKind kind) { return player.Get(kind) == 0; }
 

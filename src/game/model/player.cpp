@@ -11,7 +11,8 @@ bool Player::IsRegistered() const { return IsAccountId(id()) && name().size() >=
 
 std::optional<std::string> Player::Sect() const {
   std::string sect = Get(kOwnSect);
-  if (sect.empty() || sect == kNone) return std::nullopt;
+  // Nothing could be stored under a name that is no key, so no sect has one.
+  if (sect == kNone || !IsStorableKey(sect)) return std::nullopt;
   return sect;
 }
 
