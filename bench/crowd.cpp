@@ -86,8 +86,11 @@ Crowd::Cost Crowd::Say(int player, const std::string& message, std::string_view 
   const std::string context = FakeHost::Context(), id = IdOf(player);
   const Cost cost =
       Measure([&] { BeeGroupMessage(context.c_str(), "GROUP1", id.c_str(), message.c_str(), ""); });
-  const FakeHost::Fields answer = host_.TakeRequests().at(0);
-  Require(answer[0] == "33" && Contains(answer[3], expected), Join(message, ": ", answer.at(3)));
+  std::string answers;
+  for (const FakeHost::Fields& request : host_.TakeRequests()) {
+    if (request[0] == "33") answers += request[3];
+  }
+  Require(Contains(answers, expected), Join(message, ": ", answers));
   return cost;
 }
 
