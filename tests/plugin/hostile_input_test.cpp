@@ -53,15 +53,29 @@ class HostileInput : public GameTest {
     // The last two ids are left for registrations.
     for (std::size_t i = 0; i + 2 < ids.size(); ++i) NewPlayer(Join("道友", i), ids[i]);
     Store(kOperators, ids[0]);
+    FormSectAndBonds();
     platform.dice.otherwise = [this](Number low, Number high) {
       return high < low ? low : low + mischief.Below(std::min<Number>(high - low, 32767) + 1);
     };
   }
 
+  // Chance alone would seldom get this far.
+  void FormSectAndBonds() {
+    const TestPlayer founder = Stranger(ids[0]).With(kLevel, 60).With(kPoints, 100);
+    founder.Say("创建宗门*云岚宗");
+    for (std::size_t i = 1; i <= 4; ++i) {
+      Stranger(ids[i]).With(kLevel, 40).Say("加入宗门*云岚宗");
+      EXPECT_THAT(founder.Say("接受宗门1"), Answers("成功"));
+    }
+    Say(ids[1], "情侣邀请*" + ids[0]);
+    EXPECT_THAT(founder.Say("接受情侣1"), Answers("成功"));
+    EXPECT_THAT(founder.Say("开启宗门副本"), Answers("紫晶翼狮王"));
+  }
+
   // Gives the players what it takes to get past the commands' first refusals.
   void BestowFortunes() {
     WithStore([&](GameStore& store) {
-      WriteSetting(store, kAntiSpamSwitch, mischief.OneIn(10));
+      WriteSetting(store, kAntiSpamSwitch, mischief.OneIn(6));
       for (const std::string& id : ids) {
         if (Player player(store, id); player.IsRegistered()) BestowFortune(player);
       }
@@ -76,6 +90,8 @@ class HostileInput : public GameTest {
     for (const NumberField stat : {kAttack, kHealth, kQi, kSoul, kExperience}) {
       player.Set(stat, Number{1} << mischief.Below(34));
     }
+    if (mischief.OneIn(10)) player.Die(Now());
+    if (mischief.OneIn(10)) player.Set(kFightCount, 100);
     player.Set(kFlame, "斗气火焰");
     player.Set(kCauldron, "新手药鼎");
     LearnRecipe(player, mischief.Pick(kDefaultPills).name);
@@ -88,27 +104,39 @@ class HostileInput : public GameTest {
     }
     for (int i = 0; i < 40; ++i) inventory.Add(mischief.Goods(), 5);
     inventory.Add(mischief.Pick(kDefaultFires).name, 2);
+    inventory.Add("改名卡");
   }
 
   void SendOne(bool may_fail_to_save) {
-    const auto [message, place] = mischief.Command();
     const std::string sender = mischief.OneIn(200) ? mischief.Mangle(ids[1]) : mischief.Pick(ids);
+    const auto [message, place] = !last_heard[sender].empty() && mischief.OneIn(4)
+                                      ? mischief.FollowUp(last_heard[sender])
+                                      : mischief.Command();
     Stage(sender, place);
     Wait(mischief.OneIn(20) ? mischief.Below(100000) - 10000 : mischief.Below(30));
-
-    const std::string context = Context();
-    if (mischief.OneIn(8)) {
-      BeePrivateMessage(context.c_str(), sender.c_str(), message.c_str(), nullptr);
-    } else {
-      BeeGroupMessage(context.c_str(), kGroup, sender.c_str(), message.c_str(), nullptr);
-    }
+    Deliver(Context().c_str(), sender.c_str(), message.c_str());
 
     static const std::map<std::string, std::size_t> kFieldCounts = {
-        {"33", 9}, {"52", 9}, {"60", 9}, {"65", 7}, {"66", 7}, {"48", 1}};
+        {"3", 9}, {"33", 9}, {"52", 9}, {"60", 9}, {"65", 7}, {"66", 7}, {"31", 1}, {"48", 1}};
     for (const FakeHost::Fields& request : host.TakeRequests()) {
       ASSERT_EQ(request.size(), kFieldCounts.at(request[0])) << message;
       ASSERT_FALSE(std::ranges::any_of(request, EndsWithHalfCharacter)) << message;
       ASSERT_TRUE(may_fail_to_save || !Includes(request, kSaveFailed)) << message;
+      if (request[0] == "33") last_heard[sender] = request[3];
+      if (request[0] == "60") last_heard[request[2]] = request[3];
+    }
+  }
+
+  void Deliver(HostText context, HostText sender, HostText message) {
+    if (!mischief.OneIn(6)) {
+      BeeGroupMessage(context, kGroup, sender, message, nullptr);
+    } else if (mischief.OneIn(2)) {
+      BeePrivateMessage(context, sender, message, nullptr);
+    } else if (mischief.OneIn(2)) {
+      BeeChannelMessage(context, nullptr, "2001", sender, Join("<@!BOT>", message).c_str(),
+                        nullptr);
+    } else {
+      BeeChannelLetter(context, "3001", nullptr, sender, message, nullptr);
     }
   }
 
@@ -161,14 +189,18 @@ class HostileInput : public GameTest {
     }
   }
 
-  const std::vector<std::string> ids = {"100001",
-                                        "100002",
-                                        "10000",
-                                        "0123456789ABCDEF0123456789ABCDEF",
-                                        "FEDCBA9876543210FEDCBA9876543210",
-                                        "1000020",
-                                        "700007",
-                                        "E7E7E7E7E7"};
+  // Some are pieces of others.
+  const std::vector<std::string> ids = {
+      "100001",
+      "100002",
+      "1000020",
+      "0123456789ABCDEF0123456789ABCDEF",
+      "FEDCBA9876543210FEDCBA9876543210",
+      "10000",
+      "700007",
+      "E7E7E7E7E7",
+  };
+  std::map<std::string, std::string> last_heard;
   const Number rounds = NumberFromEnvironment("XINGHE_HOSTILE_MESSAGES", 15000) / kMessagesPerRound;
   Mischief mischief{static_cast<unsigned>(NumberFromEnvironment("XINGHE_HOSTILE_SEED", 1)), ids};
 };
@@ -178,14 +210,14 @@ TEST_F(HostileInput, LeavesSoundFilesSound) {
   for (Number round = 1; round <= rounds; ++round) {
     BestowFortunes();
     ASSERT_NO_FATAL_FAILURE(PlayRound(false)) << "in round " << round;
-    // What can be done only once, such as registering, gets another chance.
-    if (round % 40 == 0) RestoreFiles(start);
+    // What can be done only once, such as registering or leaving the sect, gets another chance.
+    if (round % 12 == 0) RestoreFiles(start);
   }
 }
 
 TEST_F(HostileInput, SurvivesDamagedFiles) {
-  // Some play first, so that there are sects, lots and bonds to damage.
-  for (int round = 0; round < 12; ++round) {
+  // Some play first, so that there is more to damage.
+  for (int round = 0; round < 4; ++round) {
     BestowFortunes();
     ASSERT_NO_FATAL_FAILURE(PlayRound(false));
   }

@@ -43,7 +43,7 @@ constexpr CommandGroup kCommandGroups[] = {
      "等级排行 丹品排行 财富排行 杀戮排行 境界排行 异火排行 关闭转账提醒 开启宗门提醒 "
      "充值%a*%n 修改VIP%a*%n 奖励%a*%g*%n 权限指令 关闭群#%s"},
     {"米特尔拍卖场", "进入拍卖场 查看拍卖%d 拍卖上架%g*%n*%n 拍卖购买%d 拍卖下架%d 拍卖搜索%g"},
-    {"药材店", "查看商品 购买%g*%n 回收%g*%n"},
+    {"药材店", "回收价格 查看商品 购买%g*%n 回收%g*%n"},
     {"萧家坊市", "查看商品 购买%g*%n 回收%g*%n"},
     {"汇客交易", "查看商品 购买%p*%n 回收%g*%n"},
     {"迦南外院",
@@ -58,6 +58,8 @@ constexpr CommandGroup kCommandGroups[] = {
     {"焚天炼气塔", "查看火能 选择塔层%n 打坐 结束打坐"},
     {"府邸", "打坐 结束打坐 了解筑基灵液"},
     {"黄泉石碑", "黄泉领悟"},
+    {"天山血潭", "打坐 结束打坐"},
+    {"魂殿", "攻击 斗技%d 攻击*%a 位置"},
     {"禁锢圣地", "攻击 斗技%d 位置 领取副本奖励"},
 };
 
@@ -132,6 +134,13 @@ Mischief::Attempt Mischief::Command() {
   }
   message += pattern;
   return {OneIn(3) ? Mangle(message) : message, group.place};
+}
+
+Mischief::Attempt Mischief::FollowUp(std::string_view answer) {
+  const std::vector<std::string_view> lines = Split(answer, "\r\n");
+  const std::string_view line =
+      lines.rbegin()[OneIn(2) ? 0 : Below(std::min(std::ssize(lines), std::ptrdiff_t{4}))];
+  return {std::string(TextAfterPrefix(line, "发送 ").value_or(line))};
 }
 
 std::string_view Mischief::Place() { return Pick(kDefaultExits).place; }

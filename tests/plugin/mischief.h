@@ -28,6 +28,8 @@ class Mischief {
   };
   // A real command with plausible or absurd arguments, which may be mangled on top of that.
   Attempt Command();
+  // What one of the last lines of an answer suggests, which leads into dialogues.
+  Attempt FollowUp(std::string_view answer);
 
   std::string_view Place();
   std::string_view Goods();
