@@ -4,6 +4,7 @@
 
 #include "store/schema.h"
 #include "text/gbk.h"
+#include "text/join.h"
 
 namespace xinghe {
 
@@ -20,6 +21,21 @@ bool IsOperator(GameStore& store, std::string_view id) {
 bool IsBlacklisted(GameStore& store, std::string_view id) {
   const std::string blacklist = ReadSetting(store, kBlacklist);
   return !id.empty() && std::ranges::count(Split(blacklist, "|"), id) > 0;
+}
+
+void AddToRegistrationBlacklist(GameStore& store, std::string_view id) {
+  if (id.empty() || Contains(id, "|") || IsBlacklisted(store, id)) return;
+  std::string list = ReadSetting(store, kBlacklist);
+  if (!list.empty() && !EndsWith(list, "|")) list += "|";  // Written by hand.
+  WriteSetting(store, kBlacklist, Join(list, id, "|"));
+}
+
+void RemoveFromRegistrationBlacklist(GameStore& store, std::string_view id) {
+  if (!IsBlacklisted(store, id)) return;
+  const std::string list = ReadSetting(store, kBlacklist);
+  std::vector<std::string_view> entries = Split(list, "|");
+  std::erase(entries, id);
+  WriteSetting(store, kBlacklist, JoinWith("|", entries));
 }
 
 bool IsReviewModeOn(GameStore& store) {

@@ -15,6 +15,9 @@ bool IsOperator(GameStore& store, std::string_view id);
 
 // Whether the registration blacklist has `id`, be the list switched on or off.
 bool IsBlacklisted(GameStore& store, std::string_view id);
+// An empty id, or one that would make two entries, changes nothing.
+void AddToRegistrationBlacklist(GameStore& store, std::string_view id);
+void RemoveFromRegistrationBlacklist(GameStore& store, std::string_view id);
 
 // Review mode is on until the owner switches it off.
 bool IsReviewModeOn(GameStore& store);

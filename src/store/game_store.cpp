@@ -61,6 +61,10 @@ std::vector<std::string> GameStore::ListIniSectionKeys(Section section) {
   return Use(section.file).document.Keys(section.name);
 }
 
+std::string GameStore::CutIniSectionText(Section section) {
+  return Use(section.file).document.SectionText(section.name);
+}
+
 void GameStore::IniWrite(Section section, std::string_view key, std::string_view value) {
   if (!IsStorableSectionName(section.name) || !IsStorableKey(key) || !IsStorableValue(value)) {
     throw std::invalid_argument("the text would change the structure of the file");
@@ -77,7 +81,8 @@ void GameStore::DeleteSection(Section section) {
 }
 
 void GameStore::EmptyFile(std::string_view file) {
-  Change(file, [](IniDocument& ini) { return ini.Clear(); });
+  const bool is_missing = !Use(file).stamp;
+  Change(file, [&](IniDocument& ini) { return ini.Clear() || is_missing; });
 }
 
 std::string GameStore::FileAt(std::string_view path) {

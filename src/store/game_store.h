@@ -42,11 +42,14 @@ class GameStore {
   std::string IniRead(Section section, std::string_view key, std::string_view fallback = {});
   std::vector<std::string> IniSectionNames(std::string_view file);
   std::vector<std::string> ListIniSectionKeys(Section section);
+  // The lines below the section's header, as they stand in the file.
+  std::string CutIniSectionText(Section section);
 
   // A name or value that is not storable (see ini_document.h) fails the whole unit.
   void IniWrite(Section section, std::string_view key, std::string_view value);
   void DeleteKey(Section section, std::string_view key);
   void DeleteSection(Section section);
+  // Creates the file if it is missing.
   void EmptyFile(std::string_view file);
 
   // The store's name for the file at any path, a relative one starting at the host's folder. A

@@ -213,6 +213,15 @@ std::vector<std::string> IniDocument::Keys(std::string_view section) const {
   return sections_[found->second].Keys();
 }
 
+std::string IniDocument::SectionText(std::string_view section) {
+  const auto found = section_numbers_.find(section);
+  if (found == section_numbers_.end()) return {};
+  std::vector<std::string_view> pieces;
+  sections_[found->second].AppendText(pieces);
+  pieces.front().remove_prefix(FirstLine(pieces.front()).size());
+  return JoinWith("", pieces);
+}
+
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const auto found = section_numbers_.find(section);
   if (found != section_numbers_.end()) return sections_[found->second].Set(key, value);

@@ -69,6 +69,8 @@ class IniDocument {
   // Both in file order, each name once.
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> Keys(std::string_view section) const;
+  // The lines between the section's header and the next one.
+  std::string SectionText(std::string_view section);
 
   // Each tells whether anything changed. What is set must be storable.
   bool Set(std::string_view section, std::string_view key, std::string_view value);

@@ -92,9 +92,18 @@ inline constexpr Setting<TextField> kOwner{{"主人.ini", "主人"}, "主人"};
 // Seconds, keyed by boss name or by kPlayerReviveSeconds' key.
 inline constexpr NumberField kReviveSeconds{"面板属性.ini", "复活时间"};
 inline constexpr Setting<NumberField> kPlayerReviveSeconds{kReviveSeconds, "人物角色"};
+// Kept for the settings windows alone: the game reads none of these.
+inline constexpr Setting<TextField> kOperatorDraft{{kBasicsFile, "基础配置"}, "权限QQ"};
+inline constexpr Setting<TextField> kWelcomeText{{kBasicsFile, "基础配置"}, "欢迎词"};
+inline constexpr Setting<NumberField> kWelcomeSwitch{{kBasicsFile, "基础配置"}, "入群欢迎"};
+inline constexpr Setting<NumberField> kFriendRequestSwitch{{kBasicsFile, "基础配置"}, "好友申请"};
+inline constexpr Setting<NumberField> kLeaveBlacklistSwitch{{kBasicsFile, "基础配置"}, "退群拉黑"};
+inline constexpr Setting<NumberField> kKickBlacklistSwitch{{kBasicsFile, "基础配置"}, "踢出拉黑"};
+inline constexpr Setting<TextField> kDefaultGroup{{"主人.ini", "私聊默认群组"}, "私聊默认群组"};
 // A section for each trigger text.
 inline constexpr std::string_view kButtonFile = "按钮.ini";
 inline constexpr std::string_view kGroupButtonKey = "群按钮";
+inline constexpr std::string_view kChannelButtonKey = "频道按钮";  // Never sent.
 // A section for each command word.
 inline constexpr std::string_view kCustomCommandFile = "配置.ini";
 

@@ -57,6 +57,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 Number ToAmount(std::string_view text) { return ParseNumber(text).value_or(0); }
 
+bool IsOversizedNumber(std::string_view text) { return !ReadNumber(text).fits; }
+
 std::string ToText(bool truth) { return truth ? "真" : "假"; }
 
 std::string ToText(double number) {

@@ -23,6 +23,8 @@ double ToDouble(std::string_view text);
 std::optional<Number> ParseNumber(std::string_view text);
 // A typed amount. One that is no number or does not fit reads as 0, which every command refuses.
 Number ToAmount(std::string_view text);
+// Whether the text is a number with too many digits, as opposed to no number at all.
+bool IsOversizedNumber(std::string_view text);
 
 std::string ToText(std::integral auto number) { return std::to_string(number); }
 std::string ToText(bool truth);     // "真" or "假".
