@@ -4,6 +4,7 @@
 #include "intake/dispatcher.h"
 #include "intake/keyboards.h"
 #include "store/accounts.h"
+#include "store/settings/custom_command_engine.h"
 #include "text/edit.h"
 #include "text/join.h"
 #include "text/mentions.h"
@@ -100,6 +101,7 @@ void Intake::Process(Chat chat, Text context, ChatMessage message) {
   }
   for (const OutgoingMessage& outgoing : outbox) Send(host, outgoing);
   OfferKeyboard(chat, host, message);
+  ServeOwner(host, message);
 }
 
 void Intake::OfferKeyboard(Chat chat, const HostApi& host, const ChatMessage& message) {
@@ -116,6 +118,14 @@ void Intake::OfferKeyboard(Chat chat, const HostApi& host, const ChatMessage& me
     host.SendPrivateKeyboard(message.sender, *keyboard);
   } else {
     host.SendGroupKeyboard(message.group, *keyboard);
+  }
+}
+
+void Intake::ServeOwner(const HostApi& host, const ChatMessage& message) {
+  // Unlike the game's answers, the prompt for a channel letter goes to its sender.
+  const std::string& chat_id = message.kind == MessageKind::kGroup ? message.group : message.sender;
+  if (const auto prompt = RunCustomCommands(store_, message.sender, message.text, chat_id)) {
+    Send(host, {message.kind, chat_id, *prompt});
   }
 }
 

@@ -1,5 +1,6 @@
 // Where the host's messages and events come in. All three kinds of message take one road: they are
-// cleaned, played as one unit of work, answered once that is saved, and offered a keyboard.
+// cleaned, played as one unit of work, answered once that is saved, and offered a keyboard; the
+// owner's may then run a custom command.
 // It may be called from several threads at once, and again from within a call to the host.
 #pragma once
 
@@ -31,6 +32,7 @@ class Intake {
  private:
   void Process(Chat chat, Text context, ChatMessage message);
   void OfferKeyboard(Chat chat, const HostApi& host, const ChatMessage& message);
+  void ServeOwner(const HostApi& host, const ChatMessage& message);
 
   GameStore& store_;
   Clock& clock_;

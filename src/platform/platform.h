@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dice.h"
 #include "platform/file_system.h"
+#include "platform/window_toolkit.h"
 
 namespace xinghe {
 
@@ -13,6 +14,7 @@ struct Platform {
   std::shared_ptr<FileSystem> files;
   std::shared_ptr<Clock> clock;
   std::shared_ptr<Dice> dice;
+  std::shared_ptr<WindowToolkit> toolkit;  // Null on a system that shows no windows.
 };
 
 // The product links system_platform.cpp. The tests link a definition of their own in its place,

@@ -6,7 +6,8 @@ namespace xinghe {
 Platform CreatePlatform() {
   return {.files = std::make_shared<SystemFiles>(),
           .clock = std::make_shared<SystemClock>(),
-          .dice = std::make_shared<SystemDice>()};
+          .dice = std::make_shared<SystemDice>(),
+          .toolkit = CreateSystemToolkit()};
 }
 
 }  // namespace xinghe

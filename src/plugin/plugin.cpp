@@ -17,7 +17,9 @@ constexpr char kPluginInfo[] =
 Plugin::Plugin(Platform platform)
     : platform_(std::move(platform)),
       store_(*platform_.files, DataFolder()),
-      intake_(store_, *platform_.clock, *platform_.dice) {}
+      intake_(store_, *platform_.clock, *platform_.dice) {
+  if (platform_.toolkit) settings_.emplace(*platform_.toolkit, store_, *platform_.clock);
+}
 
 const char* Plugin::InitializePlugin() {
   const Path folder = DataFolder();
@@ -32,9 +34,13 @@ void Plugin::EnablePlugin() {
   std::ignore = store_.Transact([this] { SeedDefaultTables(store_); });
 }
 
-void Plugin::DisablePlugin() {}
+void Plugin::DisablePlugin() {
+  if (settings_) settings_->Close();
+}
 
-void Plugin::OpenSettingsWindows() {}
+void Plugin::OpenSettingsWindows() {
+  if (settings_) settings_->Open();
+}
 
 Path Plugin::DataFolder() const { return platform_.files->HostFolder() / u"config" / u"星河问道"; }
 

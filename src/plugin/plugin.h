@@ -1,9 +1,12 @@
 // The plugin's lifecycle. This is the one place that owns the long-lived objects and wires them.
 #pragma once
 
+#include <optional>
+
 #include "intake/intake.h"
 #include "platform/platform.h"
 #include "store/game_store.h"
+#include "store/settings/settings_windows.h"
 
 namespace xinghe {
 
@@ -27,6 +30,7 @@ class Plugin {
   Platform platform_;
   GameStore store_;
   Intake intake_;
+  std::optional<SettingsWindows> settings_;  // Only with a toolkit.
 };
 
 }  // namespace xinghe

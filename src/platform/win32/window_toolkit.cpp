@@ -1,0 +1,57 @@
+#include "platform/window_toolkit.h"
+
+#include <windows.h>
+// The header above must come first.
+#include <commctrl.h>
+
+#include <mutex>
+
+#include "platform/mutex.h"
+#include "platform/win32/window.h"
+
+namespace xinghe {
+namespace {
+
+class Win32Toolkit final : public WindowToolkit {
+ public:
+  // Runs while the library is being released, where waiting for another thread can deadlock.
+  ~Win32Toolkit() override {
+    for (const auto& window : NewestFirst()) window->CloseForRelease();
+  }
+
+  std::shared_ptr<Window> Create(const WindowSpec& spec) override {
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&classes);
+    const auto window =
+        std::make_shared<Win32Window>(spec, [this](const Window& closed) { Forget(closed); });
+    const std::lock_guard lock(mutex_);
+    open_windows_.push_back(window);
+    return window;
+  }
+
+  void CloseAll() override {
+    for (const auto& window : NewestFirst()) window->Close();
+  }
+
+ private:
+  using Windows = std::vector<std::shared_ptr<Win32Window>>;
+
+  Windows NewestFirst() {
+    const std::lock_guard lock(mutex_);
+    return {open_windows_.rbegin(), open_windows_.rend()};
+  }
+
+  void Forget(const Window& closed) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(open_windows_, [&](const auto& window) { return window.get() == &closed; });
+  }
+
+  Mutex mutex_;
+  Windows open_windows_;
+};
+
+}  // namespace
+
+std::shared_ptr<WindowToolkit> CreateSystemToolkit() { return std::make_shared<Win32Toolkit>(); }
+
+}  // namespace xinghe

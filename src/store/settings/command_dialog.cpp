@@ -1,0 +1,210 @@
+#include "store/settings/command_dialog.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "store/settings/name_picker.h"
+#include "text/edit.h"
+
+namespace xinghe {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr std::size_t kMostOfferedNames = 16;
+
+struct ModeEntry {
+  std::string_view name;
+  std::string_view failure_caption;  // Only a text mode asks for a separator and a failure prompt.
+};
+
+constexpr ModeEntry kModeEntries[] = {
+    {.name = kReplaceMode},
+    {.name = kIncreaseMode},
+    {.name = kDecreaseMode},
+    {.name = kAddTextMode, .failure_caption = "添加却已存在提示："},
+    {.name = kDeleteTextMode, .failure_caption = "删除却不存在提示："},
+};
+
+constexpr std::string_view kHelp =
+    "可用变量如下：\r\n"
+    "【群号】\r\n"
+    "发送者所在群\r\n"
+    "【QQ】\r\n"
+    "发送者QQ，用在提示中表示@发送者\r\n"
+    "【atQQ】\r\n"
+    "目标QQ，用在指令中表示目标QQ，用在提示中表示@目标\r\n"
+    "【内容】\r\n"
+    "指令分割符右边的内容\r\n"
+    "【换行】\r\n"
+    "用在提示内，表示换一行\r\n"
+    "[CQ:at,qq=【内容】] \r\n"
+    "内容为QQ则可用此指令";
+
+// The keys at the top of a section, up to the first line that gives no value.
+Names ListIniKeysFromText(std::string_view section_text) {
+  Names keys;
+  for (const std::string_view line : Split(section_text, "\n")) {
+    const auto halves = SplitAtFirst(TrimWhiteSpace(line), "=");
+    if (!halves || halves->after.empty()) break;
+    keys.emplace_back(TrimWhiteSpace(halves->before));
+  }
+  return keys;
+}
+
+class CommandDialog {
+ public:
+  CommandDialog(const Form& form, CommandHandler on_confirm);
+
+  void LoadEditCommandDialog(const CustomCommand& command);
+
+ private:
+  // The controls stand in rows, to the right of their captions.
+  static constexpr int kLeft = 114;
+  static constexpr int kRight = 310;
+  static constexpr int Top(int row) { return 8 + row * 28; }
+  static constexpr Box Place(int row, int left = kLeft, int right = kRight) {
+    return {left, Top(row), right - left, kLineHeight};
+  }
+
+  void AddModeAndPrompts();
+  void BrowseConfigFile();
+  void OfferSections();
+  void OfferKeys();
+  void ChangeMode();
+  void Confirm();
+  Names ReadNames(const std::function<Names(GameStore&, const std::string& file)>& read) const;
+
+  Form form_;
+  CommandHandler on_confirm_;
+  Control* word_;
+  Control* separator_;
+  Control* path_;
+  std::optional<NamePicker> section_;
+  std::optional<NamePicker> key_;
+  Control* mode_;
+  Control* item_separator_caption_;
+  Control* item_separator_;
+  Control* success_prompt_;
+  Control* failure_caption_;
+  Control* failure_prompt_;
+};
+
+CommandDialog::CommandDialog(const Form& form, CommandHandler on_confirm)
+    : form_(form), on_confirm_(std::move(on_confirm)) {
+  word_ = &form.AddField("指   令：", {.box = Place(0, kLeft, 200)});
+  separator_ = &form.AddField("指令分隔符：", {.box = Place(0, 284)});
+  path_ = &form.AddField("配置文件路径", {.box = Place(1, kLeft, 264)});
+  form.AddButton("浏览", {268, Top(1)}, kRight - 268, [this] { BrowseConfigFile(); });
+  section_.emplace(form, "配置节名称", Point{kLeft, Top(2)}, [this] { OfferKeys(); });
+  key_.emplace(form, "配置项名称", Point{kLeft, Top(3)});
+  AddModeAndPrompts();
+  form.AddButton("确定", {kLeft, Top(7)}, 86, [this] { Confirm(); });
+  form.AddLabel(kHelp, {318, 4, 158, 232});
+}
+
+void CommandDialog::AddModeAndPrompts() {
+  mode_ = &form_.AddField("更改方式：", {.kind = ControlKind::kDropDown,
+                                         .box = Place(4, kLeft, 186),
+                                         .on_action = [this](auto&) { ChangeMode(); }});
+  Names modes;
+  for (const ModeEntry& entry : kModeEntries) modes.emplace_back(entry.name);
+  mode_->SetEntries(modes);
+  item_separator_caption_ = &form_.Add(
+      {.kind = ControlKind::kCaption, .box = Place(4, 186, 282), .text = "更改方式分隔符："});
+  item_separator_ = &form_.Add({.box = Place(4, 284)});
+
+  success_prompt_ = &form_.AddField("更改成功提示：", {.box = Place(5)});
+  failure_caption_ = &form_.Add(
+      {.kind = ControlKind::kCaption, .box = Place(6, 0, kLeft - 2), .text = "更改失败提示："});
+  failure_prompt_ = &form_.Add({.box = Place(6)});
+  ChangeMode();
+}
+
+void CommandDialog::LoadEditCommandDialog(const CustomCommand& command) {
+  word_->SetText(command.word);
+  separator_->SetText(command.separator);
+  path_->SetText(command.path);
+  OfferSections();
+  section_->Pick(command.section);
+  OfferKeys();
+  key_->Pick(command.key);
+  const auto entry = std::ranges::find(kModeEntries, command.mode, &ModeEntry::name);
+  if (entry != std::end(kModeEntries)) mode_->Choose(entry - kModeEntries);
+  ChangeMode();
+  item_separator_->SetText(command.item_separator);
+  success_prompt_->SetText(command.success_prompt);
+  failure_prompt_->SetText(command.failure_prompt);
+}
+
+void CommandDialog::BrowseConfigFile() {
+  form_.window().BrowseForFile([this](const std::string& path) {
+    path_->SetText(path);
+    OfferSections();
+  });
+}
+
+void CommandDialog::OfferSections() { section_->Offer(ReadNames(&GameStore::IniSectionNames)); }
+
+void CommandDialog::OfferKeys() {
+  if (!section_->IsFromFile()) return key_->Offer({});
+  Names keys = ReadNames([this](GameStore& store, const std::string& file) {
+    return ListIniKeysFromText(store.CutIniSectionText({file, section_->Name()}));
+  });
+  std::erase_if(keys, std::not_fn(IsStorableKey));
+  key_->Offer(keys);
+}
+
+void CommandDialog::ChangeMode() {
+  const auto choice = mode_->Choice();
+  const std::string_view caption = choice ? kModeEntries[*choice].failure_caption : "";
+  if (!caption.empty()) failure_caption_->SetText(caption);
+  for (Control* control :
+       {item_separator_caption_, item_separator_, failure_caption_, failure_prompt_}) {
+    control->SetVisible(!caption.empty());
+  }
+}
+
+void CommandDialog::Confirm() {
+  const CustomCommand command{.word = word_->Text(),
+                              .separator = separator_->Text(),
+                              .path = path_->Text(),
+                              .section = section_->Name(),
+                              .key = key_->Name(),
+                              .mode = mode_->Text(),
+                              .item_separator = item_separator_->Text(),
+                              .success_prompt = success_prompt_->Text(),
+                              .failure_prompt = failure_prompt_->Text()};
+  if (!IsStorableSectionName(command.word) || command.separator.empty() || command.path.empty() ||
+      !section_->HasChoice() || !key_->HasChoice()) {
+    return form_.ShowMessage("请完善你的信息！");
+  }
+  on_confirm_(command);
+  form_.window().Close();
+}
+
+// The names are only a help: a file that cannot be read offers none, like a missing one.
+Names CommandDialog::ReadNames(
+    const std::function<Names(GameStore&, const std::string& file)>& read) const {
+  GameStore& store = form_.services().store;
+  Names names;
+  std::ignore = store.Transact([&] { names = read(store, store.FileAt(path_->Text())); });
+  if (names.size() > kMostOfferedNames) names.resize(kMostOfferedNames);
+  return names;
+}
+
+}  // namespace
+
+void OpenCommandDialog(const Form& parent, const std::optional<CustomCommand>& edited,
+                       CommandHandler on_confirm) {
+  const auto window = parent.services().toolkit.Create({.title = edited ? "编辑" : "添加",
+                                                        .width = edited ? 482 : 485,
+                                                        .height = 266,
+                                                        .parent = &parent.window()});
+  auto& dialog =
+      window->Own<CommandDialog>(Form(parent.services(), *window), std::move(on_confirm));
+  if (edited) dialog.LoadEditCommandDialog(*edited);
+  window->Show();
+}
+
+}  // namespace xinghe

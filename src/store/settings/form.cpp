@@ -1,0 +1,90 @@
+#include "store/settings/form.h"
+
+#include <algorithm>
+
+namespace xinghe {
+namespace {
+
+constexpr std::string_view kReadFailed = "读取失败";
+
+// A Chinese character is two bytes and 12 pixels wide. The rest is for wide Latin letters.
+int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 6 + 10; }
+
+void OpenMessageBox(SettingsServices services, Window* parent, std::string_view text,
+                    std::string_view title) {
+  constexpr int kButtonWidth = 76;
+  const int width = std::max(TextWidth(text) + 40, 220);
+  const auto window = services.toolkit.Create({.title = title,
+                                               .width = width + kFrameWidth,
+                                               .height = 96 + kFrameHeight,
+                                               .parent = parent});
+  const Form form(services, *window);
+  form.Add({.kind = ControlKind::kCenteredLabel, .box = {0, 20, width, kLineHeight}, .text = text});
+  form.AddButton("确定", {(width - kButtonWidth) / 2, 60}, kButtonWidth,
+                 [form] { form.window().Close(); });
+  window->Show();
+}
+
+}  // namespace
+
+Control& Form::AddLabel(std::string_view text, Box box) const {
+  return Add({.kind = ControlKind::kLabel, .box = box, .text = text});
+}
+
+Control& Form::AddButton(std::string_view text, Point at, int width, EventHandler on_click) const {
+  return Add({.kind = ControlKind::kButton,
+              .box = {at.x, at.y, width, kLineHeight},
+              .text = text,
+              .on_action = [on_click](Control&) { on_click(); }});
+}
+
+Control& Form::AddCaption(std::string_view text, Point next) const {
+  const int right = next.x - 2;
+  const int left = std::max(right - TextWidth(text), 0);
+  return Add({.kind = ControlKind::kCaption,
+              .box = {left, next.y, right - left, kLineHeight},
+              .text = text});
+}
+
+Control& Form::AddField(std::string_view caption, ControlSpec spec) const {
+  AddCaption(caption, {spec.box.x, spec.box.y});
+  return Add(std::move(spec));
+}
+
+std::vector<Form> Form::AddTabs(Box box, const std::vector<std::string_view>& titles) const {
+  std::vector<Form> pages;
+  for (Panel* page : panel_.AddTabs(box, titles)) pages.push_back(Form(*this, *page));
+  return pages;
+}
+
+void Form::ShowMessage(std::string_view text, std::string_view title) const {
+  OpenMessageBox(services_, &window_, text, title);
+}
+
+bool Form::Save(const Work& work) const {
+  if (Transact(work)) return true;
+  ShowMessage(kSaveFailedMessage);
+  return false;
+}
+
+bool Form::Read(const Work& work) const {
+  if (Transact(work)) return true;
+  ShowMessage(kReadFailed);
+  return false;
+}
+
+bool Form::LoadAndShow(const Work& load) const {
+  if (!Transact(load)) {
+    window_.Close();
+    OpenMessageBox(services_, nullptr, kReadFailed, "星河问道");
+    return false;
+  }
+  window_.Show();
+  return true;
+}
+
+bool Form::Transact(const Work& work) const {
+  return services_.store.Transact([&] { work(services_.store); });
+}
+
+}  // namespace xinghe

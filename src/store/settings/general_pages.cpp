@@ -1,0 +1,213 @@
+#include "store/settings/general_pages.h"
+
+#include "store/accounts.h"
+#include "store/schema.h"
+#include "text/edit.h"
+
+namespace xinghe {
+namespace {
+
+// The owner's numbers are shown and stored as they were typed.
+constexpr Setting<TextField> AsTyped(Setting<NumberField> setting) {
+  return {TextField{setting.field}, setting.key};
+}
+
+struct Switch {
+  std::string_view caption;
+  Setting<NumberField> setting;
+  int y;
+  int width = 260;
+};
+
+constexpr Switch kSwitches[] = {
+    {.caption = "入群欢迎：", .setting = kWelcomeSwitch, .y = 16, .width = 110},
+    {.caption = "注册黑名单：", .setting = kBlacklistSwitch, .y = 88, .width = 110},
+    {.caption = "退群拉黑（数据清理后禁止再次注册）", .setting = kLeaveBlacklistSwitch, .y = 212},
+    {.caption = "踢出拉黑（数据清理后禁止再次注册）", .setting = kKickBlacklistSwitch, .y = 238},
+    {.caption = "防刷屏开启", .setting = kAntiSpamSwitch, .y = 264},
+    {.caption = "同意添加机器人为好友", .setting = kFriendRequestSwitch, .y = 290},
+};
+
+// A box whose text is saved as it stands when the box is left.
+struct SavedBox {
+  std::string_view caption;
+  Setting<TextField> setting;
+  int y;
+  int width = 100;
+};
+
+constexpr int kSavedBoxLeft = 130;
+constexpr SavedBox kContactBox{
+    .caption = "充值QQ：", .setting = kRechargeContact, .y = 56, .width = 380};
+constexpr SavedBox kOperatorBox{
+    .caption = "权限QQ：", .setting = kOperatorDraft, .y = 92, .width = 380};
+constexpr SavedBox kReviveTimeBoxes[] = {
+    {.caption = "角色复活时间：", .setting = AsTyped(kPlayerReviveSeconds), .y = 20},
+    {.caption = "紫晶翼狮王：", .setting = AsTyped({kReviveSeconds, "紫晶翼狮王"}), .y = 100},
+    {.caption = "美杜莎女王：", .setting = AsTyped({kReviveSeconds, "美杜莎女王"}), .y = 134},
+    {.caption = "魂  生  帝：", .setting = AsTyped({kReviveSeconds, "魂生帝"}), .y = 168},
+};
+
+constexpr Number kLowestExchangeRate = 100;
+
+constexpr std::string_view kVipReference =
+    "VIP升级兑换比例参考：\r\n"
+    "VIP1：充值元宝总额达到1000\r\n"
+    "VIP2：充值元宝总额达到3000\r\n"
+    "VIP3：充值元宝总额达到6000\r\n"
+    "VIP4：充值元宝总额达到10000\r\n"
+    "VIP5：充值元宝总额达到15000\r\n"
+    "VIP6：充值元宝总额达到25000";
+
+constexpr std::string_view kRechargeExplanation =
+    "玩家联系充值QQ付款后，由权限QQ在聊天中发送下面的指令。权限QQ在点击“保存”后生效。\r\n"
+    "\r\n"
+    "充值格式：充值+QQ号*元宝数量\r\n"
+    "如：充值123456*300\r\n"
+    "\r\n"
+    "修改VIP格式：修改+VIPQQ号*VIP等级（VIP必须大写）\r\n"
+    "如：修改VIP123456*4";
+
+constexpr std::string_view kDefaultWelcomeText =
+    "欢迎加入星河问道文字游戏群#发送 注册 开始游戏#发送 菜单 了解游戏操作";
+
+bool SaveSetting(const Form& page, auto setting, const auto& value) {
+  return page.Save([&](GameStore& store) { WriteSetting(store, setting, value); });
+}
+
+Control& AddSavedBox(const Form& page, const SavedBox& row) {
+  return page.AddField(row.caption, {.box = {kSavedBoxLeft, row.y, row.width, kLineHeight},
+                                     .on_leave = [page, &row](Control& box) {
+                                       SaveSetting(page, row.setting, box.Text());
+                                     }});
+}
+
+void SaveSwitch(const Form& page, Control& box, Setting<NumberField> setting) {
+  const bool is_on = box.IsChecked();
+  if (!SaveSetting(page, setting, is_on ? 1 : 0)) box.SetChecked(!is_on);
+}
+
+void SaveExchangeRate(const Form& page, Control& box) {
+  const bool is_too_low = ToInt64(box.Text()) < kLowestExchangeRate;
+  if (is_too_low) box.SetText(ToText(kLowestExchangeRate));
+  if (SaveSetting(page, AsTyped(kExchangeRate), box.Text()) && is_too_low) {
+    page.ShowMessage("兑换比例最低为100！");
+  }
+}
+
+void SaveBasicSettings(GameStore& store, std::string_view contact, std::string_view operators) {
+  WriteSetting(store, kRechargeContact, contact);
+  WriteSetting(store, kOperatorDraft, operators);
+  WriteSetting(store, kOperators, operators);
+}
+
+// A line break cannot be typed, but it can be pasted.
+void SaveWelcomeText(const Form& page, const Control& box) {
+  SaveSetting(page, kWelcomeText, ReplaceTextPairs(box.Text(), {{"\r\n", "#"}, {"\n", "#"}}));
+}
+
+void SaveReviewMode(const Form& page, const Control& box) {
+  if (SaveSetting(page, kReviewMode, ToText(box.IsChecked()))) page.ShowMessage("保存成功");
+}
+
+}  // namespace
+
+GeneralPages::GeneralPages(const Form& recharge_page, const Form& bot_page, const Form& game_page) {
+  AddExchangeRate(recharge_page);
+  AddRechargeAccounts(recharge_page);
+  recharge_page.AddLabel(kVipReference, {560, 24, 210, 130});
+  recharge_page.AddLabel(kRechargeExplanation, {40, 200, 720, 140});
+
+  AddSwitches(bot_page);
+  AddReviewMode(bot_page);
+  AddWelcomeText(bot_page);
+  AddBlacklist(bot_page);
+
+  AddReviveTimes(game_page.AddTabs({10, 10, 770, 350}, {"时间配置", "价格配置"}).front());
+}
+
+void GeneralPages::Load(GameStore& store) const {
+  for (const Form::Work& load : loaders_) load(store);
+}
+
+void GeneralPages::AddExchangeRate(const Form& page) {
+  Control& rate = page.AddField(
+      "兑换比例：1元 =", {.box = {kSavedBoxLeft, 20, 70, kLineHeight},
+                          .max_length = 5,
+                          .on_leave = [page](Control& box) { SaveExchangeRate(page, box); }});
+  page.AddLabel("元宝", {kSavedBoxLeft + 76, 24, 40, 18});
+  ShowOnLoad(rate, AsTyped(kExchangeRate));
+}
+
+void GeneralPages::AddRechargeAccounts(const Form& page) {
+  Control& contact = AddSavedBox(page, kContactBox);
+  ShowOnLoad(contact, kRechargeContact);
+  Control& operators = AddSavedBox(page, kOperatorBox);
+  ShowOnLoad(operators, kOperators);  // Those who have the rights, whatever was last typed.
+  page.AddLabel("多个账号用“#”分开", {kSavedBoxLeft, 120, 200, 18});
+  page.AddButton("保存", {kSavedBoxLeft, 148}, 80, [page, &contact, &operators] {
+    page.Save(
+        [&](GameStore& store) { SaveBasicSettings(store, contact.Text(), operators.Text()); });
+  });
+}
+
+void GeneralPages::AddSwitches(const Form& page) {
+  for (const Switch& row : kSwitches) {
+    Control& check_box =
+        page.Add({.kind = ControlKind::kCheckBox,
+                  .box = {20, row.y, row.width, kLineHeight},
+                  .text = row.caption,
+                  .on_action = [page, &row](Control& box) { SaveSwitch(page, box, row.setting); }});
+    loaders_.push_back([&check_box, &row](GameStore& store) {
+      check_box.SetChecked(ReadSetting(store, row.setting) == 1);
+    });
+  }
+}
+
+void GeneralPages::AddWelcomeText(const Form& page) {
+  page.AddLabel("换行符为“#”", {36, 42, 94, 18});
+  Control& welcome = page.Add({.kind = ControlKind::kWrappingEdit,
+                               .box = {140, 16, 630, 60},
+                               .on_leave = [page](Control& box) { SaveWelcomeText(page, box); }});
+  loaders_.push_back([&welcome](GameStore& store) {
+    const std::string stored = ReadSetting(store, kWelcomeText);
+    welcome.SetText(stored.empty() ? kDefaultWelcomeText : stored);
+  });
+}
+
+void GeneralPages::AddBlacklist(const Form& page) {
+  ShowOnLoad(
+      page.Add(
+          {.kind = ControlKind::kWrappingEdit, .box = {140, 88, 630, 80}, .is_read_only = true}),
+      kBlacklist);
+  const Control& account = page.Add({.box = {140, 176, 300, kLineHeight}});
+  const auto add_button = [&](std::string_view text, int x, auto change) {
+    page.AddButton(text, {x, 176}, 70, [page, &account, change] {
+      page.Save([&](GameStore& store) { change(store, TrimWhiteSpace(account.Text())); });
+    });
+  };
+  add_button("添加", 450, AddToRegistrationBlacklist);
+  add_button("删除", 528, RemoveFromRegistrationBlacklist);
+}
+
+void GeneralPages::AddReviewMode(const Form& page) {
+  Control& box = page.Add(
+      {.kind = ControlKind::kCheckBox, .box = {20, 328, 110, kLineHeight}, .text = "审核模式"});
+  page.AddButton("保存", {140, 328}, 70, [page, &box] { SaveReviewMode(page, box); });
+  loaders_.push_back([&box](GameStore& store) { box.SetChecked(IsReviewModeOn(store)); });
+}
+
+void GeneralPages::AddReviveTimes(const Form& page) {
+  page.AddCaption("BOSS复活时间：", {kSavedBoxLeft, 68});
+  for (const SavedBox& row : kReviveTimeBoxes) {
+    ShowOnLoad(AddSavedBox(page, row), row.setting);
+    page.AddLabel("S", {kSavedBoxLeft + row.width + 6, row.y + 4, 20, 18});
+  }
+}
+
+void GeneralPages::ShowOnLoad(Control& box, Setting<TextField> setting) {
+  loaders_.push_back(
+      [&box, setting](GameStore& store) { box.SetText(ReadSetting(store, setting)); });
+}
+
+}  // namespace xinghe

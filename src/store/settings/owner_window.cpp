@@ -1,0 +1,89 @@
+#include "store/settings/owner_window.h"
+
+#include "store/schema.h"
+#include "store/settings/command_dialog.h"
+#include "store/settings/star_river_picture.h"
+
+namespace xinghe {
+namespace {
+
+constexpr GridColumn kColumns[] = {
+    {.title = "指令", .width = 80},          {.title = "分隔符", .width = 50},
+    {.title = "配置文件路径", .width = 85},  {.title = "配置节名称", .width = 76},
+    {.title = "配置项名称", .width = 76},    {.title = "方式", .width = 70},
+    {.title = "分隔符", .width = 50},        {.title = "更改成功提示", .width = 120},
+    {.title = "更改失败提示", .width = 120},
+};
+
+std::vector<std::string> CellsOf(const CustomCommand& command) {
+  return {command.word,          command.separator, command.path,           command.section,
+          command.key,           command.mode,      command.item_separator, command.success_prompt,
+          command.failure_prompt};
+}
+
+}  // namespace
+
+OwnerWindow::OwnerWindow(const Form& form) : form_(form) {
+  form.Add({.kind = ControlKind::kPicture,
+            .box = {10, 10, kStarRiverWidth, kStarRiverHeight},
+            .picture = DrawStarRiver()});
+  owner_ = &form.AddField("设置主人：", {.box = {130, 90, 328, kLineHeight}});
+  default_group_ = &form.AddField("私聊时，默认群组：", {.box = {130, 118, 328, kLineHeight}});
+  grid_ = &form.Add({.kind = ControlKind::kGrid, .box = {10, 149, 448, 184}, .columns = kColumns});
+  form.AddButton("添加", {466, 149}, 62, [this] { OpenAddCommandDialog(); });
+  form.AddButton("编辑", {466, 179}, 62, [this] { OpenEditCommandDialog(); });
+  form.AddButton("删除", {466, 209}, 62, [this] { DeleteCustomCommand(); });
+  form.AddButton("保存", {466, 311}, 62, [this] { SaveCustomCommands(); });
+}
+
+void OwnerWindow::Load(GameStore& store) {
+  for (const std::string& word : store.IniSectionNames(kCustomCommandFile)) {
+    commands_.push_back(ReadCustomCommand(store, word));
+  }
+  ShowCommands();
+  owner_->SetText(ReadSetting(store, kOwner));
+  default_group_->SetText(ReadSetting(store, kDefaultGroup));
+}
+
+void OwnerWindow::OpenAddCommandDialog() {
+  OpenCommandDialog(form_, std::nullopt, [this](const CustomCommand& command) {
+    commands_.push_back(command);
+    ShowCommands();
+  });
+}
+
+void OwnerWindow::OpenEditCommandDialog() {
+  const auto row = grid_->Choice();
+  if (!row) return form_.ShowMessage("请选择欲编辑项");
+  OpenCommandDialog(form_, commands_.at(*row), [this, row](const CustomCommand& command) {
+    commands_.at(*row) = command;
+    ShowCommands();
+    grid_->Choose(*row);
+  });
+}
+
+void OwnerWindow::DeleteCustomCommand() {
+  const auto row = grid_->Choice();
+  if (!row) return;
+  const Section section{kCustomCommandFile, commands_.at(*row).word};
+  if (!form_.Save([&](GameStore& store) { store.DeleteSection(section); })) return;
+  commands_.erase(commands_.begin() + *row);
+  ShowCommands();
+}
+
+void OwnerWindow::SaveCustomCommands() {
+  const bool is_saved = form_.Save([this](GameStore& store) {
+    for (const CustomCommand& command : commands_) WriteCustomCommand(store, command);
+    WriteSetting(store, kOwner, owner_->Text());
+    WriteSetting(store, kDefaultGroup, default_group_->Text());
+  });
+  if (is_saved) form_.ShowMessage("保存成功");
+}
+
+void OwnerWindow::ShowCommands() {
+  std::vector<std::vector<std::string>> rows;
+  for (const CustomCommand& command : commands_) rows.push_back(CellsOf(command));
+  grid_->SetRows(rows);
+}
+
+}  // namespace xinghe

@@ -1,0 +1,131 @@
+#include "store/settings/player_editor.h"
+
+#include <algorithm>
+
+#include "store/numbered_list.h"
+#include "store/schema.h"
+
+namespace xinghe {
+namespace {
+
+constexpr int kLongestNumber = 20;  // The 64-bit ones, with a sign.
+
+struct PlayerValue {
+  std::string_view caption;
+  Section section;
+  std::optional<Section> refills;  // Is set to the same value as this maximum.
+  bool is_number = true;
+  bool is_digits_only = is_number;
+  int max_length = is_number ? kLongestNumber : 0;
+};
+
+constexpr PlayerValue kPlayerValues[] = {
+    {.caption = "攻击力：", .section = kAttack},
+    {.caption = "防御力：", .section = kDefence},
+    {.caption = "生命值：", .section = kMaxHealth, .refills = kHealth},
+    {.caption = "斗气值：", .section = kMaxQi, .refills = kQi},
+    {.caption = "灵魂力：", .section = kMaxSoul, .refills = kSoul},
+    {.caption = "等级：", .section = kLevel, .is_digits_only = false},
+    {.caption = "境界：", .section = kRealm, .is_number = false},
+    {.caption = "经验值：", .section = kExperience},
+    {.caption = "金币余额：", .section = {kInventoryFile, kGold}},
+    {.caption = "元宝余额：", .section = {kInventoryFile, kPoints}},
+    {.caption = "VIP等级：", .section = kVipLevel, .max_length = 1},
+    {.caption = "职业：", .section = kCareer, .is_number = false, .max_length = 3},
+    {.caption = "资  质：", .section = kAptitude, .is_number = false},
+};
+constexpr int kValuesPerColumn = 7;
+
+}  // namespace
+
+PlayerEditor::PlayerEditor(const Form& page) : page_(page) {
+  account_ = &page.AddField("玩家QQ：", {.box = {76, 16, 300, kLineHeight},
+                                         .on_action = [this](auto&) { ListPlayersInSettings(); }});
+  page.AddButton("查询", {386, 16}, 70, [this] { ListPlayersInSettings(); });
+  page.AddLabel("玩家列表", {16, 56, 100, 18});
+  players_ = &page.Add({.kind = ControlKind::kListBox,
+                        .box = {16, 78, 260, 276},
+                        .on_action = [this](auto&) { ShowPlayerRecord(); }});
+
+  page.AddLabel("可修改项：", {366, 56, 150, 18});
+  page.AddLabel("不可修改项：", {616, 56, 150, 18});
+  for (int position = 0; const PlayerValue& value : kPlayerValues) {
+    const int x = 366 + position / kValuesPerColumn * 250;
+    const int y = 78 + position % kValuesPerColumn * 34;
+    boxes_.push_back(&page.AddField(value.caption, {.box = {x, y, 160, kLineHeight},
+                                                    .max_length = value.max_length,
+                                                    .is_digits_only = value.is_digits_only}));
+    ++position;
+  }
+  page.AddButton("修改保存", {676, 332}, 100, [this] { SavePlayerRecord(); });
+}
+
+void PlayerEditor::ListPlayersInSettings() {
+  std::vector<std::string> ids;
+  if (page_.Read([&](GameStore& store) { ids = store.ListIniSectionKeys(kLevel); })) {
+    players_->SetEntries(ids);
+  }
+}
+
+void PlayerEditor::ShowPlayerRecord() {
+  const std::string id = players_->Text();
+  std::vector<std::string> texts;
+  const bool is_read = page_.Read([&](GameStore& store) {
+    for (const PlayerValue& value : kPlayerValues) {
+      const std::string stored = store.IniRead(value.section, id);
+      texts.push_back(value.is_number ? ToText(ToInt64(stored)) : stored);
+    }
+  });
+  if (!is_read) return;
+
+  account_->SetText(id);
+  for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
+  if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
+                          [this](Section section) { return TextFor(section) == "0"; })) {
+    page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
+  }
+}
+
+void PlayerEditor::SavePlayerRecord() {
+  if (const auto mistake = FindMistake()) return page_.ShowMessage(*mistake);
+
+  const std::string id = account_->Text();
+  bool is_registered = false;
+  const bool is_saved = page_.Save([&](GameStore& store) {
+    is_registered = NumberedList(store, kRegistry).Contains(id);
+    if (!is_registered) return;
+    for (const PlayerValue& value : kPlayerValues) {
+      const std::string text = TextFor(value.section);
+      if (value.refills) store.IniWrite(*value.refills, id, text);
+      store.IniWrite(value.section, id, text);
+    }
+  });
+  if (!is_saved) return;
+  page_.ShowMessage(is_registered ? "修改成功！" : "该账号无游戏角色，请检查账号是否正确！");
+}
+
+std::optional<std::string_view> PlayerEditor::FindMistake() const {
+  if (const Number vip = ToInt64(TextFor(kVipLevel)); vip < 0 || vip > 6) {
+    return "VIP等级仅限于0-6级！";
+  }
+  if (const std::string career = TextFor(kCareer);
+      career != kCultivator && career != kAlchemist && career != kNone) {
+    return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
+  }
+  const auto is_unusable = [this](const PlayerValue& value) {
+    const std::string text = TextFor(value.section);
+    return text.empty() || (value.is_number && IsOversizedNumber(text));
+  };
+  if (account_->Text().empty() || std::ranges::any_of(kPlayerValues, is_unusable)) {
+    return "请完整填写数据！";
+  }
+  return std::nullopt;
+}
+
+std::string PlayerEditor::TextFor(Section section) const {
+  const auto value = std::ranges::find(kPlayerValues, section.name,
+                                       [](const PlayerValue& row) { return row.section.name; });
+  return boxes_.at(value - kPlayerValues)->Text();
+}
+
+}  // namespace xinghe
