@@ -15,8 +15,10 @@ const std::shared_ptr<TestPlatform>& Shared() {
 
 Platform CreatePlatform() {
   const std::shared_ptr<TestPlatform>& test = Shared();
-  return {
-      .files = {test, &test->files}, .clock = {test, &test->clock}, .dice = {test, &test->dice}};
+  return {.files = {test, &test->files},
+          .clock = {test, &test->clock},
+          .dice = {test, &test->dice},
+          .toolkit = {test, &test->toolkit}};
 }
 
 TestPlatform& TestPlatform::Reset(const Path& host_folder) {

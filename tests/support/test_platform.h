@@ -1,5 +1,6 @@
 // The platform that the native tests link in place of the real one: real files that can be watched
-// and made to fail, a clock that stands still, and dice that roll what they are told.
+// and made to fail, a clock that stands still, dice that roll what they are told, and windows that
+// exist only in memory.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/system_files.h"
+#include "support/fake_toolkit.h"
 
 namespace xinghe {
 
@@ -60,6 +62,7 @@ struct TestPlatform {
   WatchedFiles files;
   StoppedClock clock;
   ScriptedDice dice;
+  FakeToolkit toolkit;
 
   // Sets it back to the start, with the host in `host_folder`.
   static TestPlatform& Reset(const Path& host_folder);

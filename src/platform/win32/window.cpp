@@ -92,6 +92,7 @@ Win32Window::~Win32Window() {
 
 void Win32Window::Show() {
   ShowWindow(handle_, IsIconic(handle_) ? SW_RESTORE : SW_SHOW);
+  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(IsWindowEnabled(handle_) ? handle_ : GetLastActivePopup(handle_));
 }
 

@@ -1,0 +1,149 @@
+#include "store/settings/settings_test.h"
+
+namespace xinghe {
+namespace {
+
+class GeneralSettings : public SettingsTest {
+ protected:
+  FakePanel& Recharge() { return Page("充值设置"); }
+  FakePanel& Bot() { return Page("机器设置"); }
+  FakePanel& Times() { return Page("游戏设置").Page("时间配置"); }
+  FakeControl& WelcomeBox() { return Bot().Field("换行符为“#”"); }
+
+  void Blacklist(std::string_view button, std::string_view account) {
+    Bot().Find("添加", -1).Type(account);
+    Bot().Click(button);
+  }
+};
+
+TEST_F(GeneralSettings, EachSwitchIsSavedAtOnceAndIsOnOnlyForOne) {
+  const struct {
+    const char *caption, *file, *key;
+  } switches[] = {
+      {"同意添加机器人为好友", "基础配置.ini", "好友申请"},
+      {"防刷屏开启", "防刷屏.ini", "刷屏开启"},
+      {"入群欢迎：", "基础配置.ini", "入群欢迎"},
+      {"注册黑名单：", "基础配置.ini", "注册黑名单"},
+      {"退群拉黑（数据清理后禁止再次注册）", "基础配置.ini", "退群拉黑"},
+      {"踢出拉黑（数据清理后禁止再次注册）", "基础配置.ini", "踢出拉黑"},
+  };
+  for (const auto& [caption, file, key] : switches) {
+    SCOPED_TRACE(caption);
+    const TextField section{file, "基础配置"};
+    Store(section, key, "2");
+    Reopen();
+    Bot().Click(caption);
+    EXPECT_EQ(Stored(section, key), "1");
+    Reopen();
+    Bot().Click(caption);
+    EXPECT_EQ(Stored(section, key), "0");
+  }
+}
+
+TEST_F(GeneralSettings, ReviveTimesAreSavedAsTypedOnLeaving) {
+  const std::pair<const char*, std::string> boxes[] = {{"角色复活时间：", "人物角色"},
+                                                       {"紫晶翼狮王：", "紫晶翼狮王"},
+                                                       {"美杜莎女王：", "美杜莎女王"},
+                                                       {"魂  生  帝：", "魂生帝"}};
+  for (const auto& [caption, key] : boxes) Times().Field(caption).Type("60" + key);
+  Reopen();
+  for (const auto& [caption, key] : boxes) {
+    EXPECT_EQ(Stored(TextField{kReviveSeconds}, key), "60" + key);
+    EXPECT_EQ(Times().Field(caption).text, "60" + key);
+  }
+}
+
+TEST_F(GeneralSettings, TheExchangeRateIsAtLeast100) {
+  FakeControl& rate = Recharge().Field("兑换比例：1元 =");
+  rate.Type("150ab");
+  EXPECT_EQ(Stored(TextField{kExchangeRate.field}, kExchangeRate.key), "150ab");
+  EXPECT_EQ(Message(), "");
+
+  rate.Type("99");
+  EXPECT_EQ(Message(), "提示: 兑换比例最低为100！");
+  EXPECT_EQ(rate.text, "100");
+  EXPECT_EQ(Stored(kExchangeRate), 100);
+}
+
+TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose) {
+  const std::string id = "0123456789ABCDEF0123456789ABCDEF";
+  Store(kOperators, "555555");
+  Recharge().Field("充值QQ：").Type(id);
+  Recharge().Field("权限QQ：").Type("111#" + id);
+  EXPECT_EQ(Stored(kRechargeContact), id);
+  EXPECT_EQ(Stored(kOperatorDraft), "111#" + id);
+  Reopen();
+  EXPECT_EQ(Recharge().Field("权限QQ：").text, "555555");
+
+  Recharge().Field("权限QQ：").Type("111#" + id);
+  Recharge().Click("保存");
+  EXPECT_THAT(Stranger(id).Say("权限指令"), Answers("奖励"));
+}
+
+TEST_F(GeneralSettings, TheReviewModeShowsWhatIsStoredAndIsOnByDefault) {
+  EXPECT_TRUE(Bot().Find("审核模式").is_checked);
+  Bot().Click("审核模式");
+  EXPECT_EQ(Stored(kReviewMode), "");
+  Bot().Click("保存");
+  EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_EQ(Stored(kReviewMode), "假");
+  Reopen();
+  EXPECT_FALSE(Bot().Find("审核模式").is_checked);
+}
+
+TEST_F(GeneralSettings, TheWelcomeTextStaysOnOneLineAndHasADefault) {
+  WelcomeBox().Type("欢迎\r\n光临");
+  Reopen();
+  EXPECT_EQ(WelcomeBox().text, "欢迎#光临");
+  WelcomeBox().Type("");
+  Reopen();
+  EXPECT_EQ(WelcomeBox().text,
+            "欢迎加入星河问道文字游戏群#发送 注册 开始游戏#发送 菜单 了解游戏操作");
+}
+
+TEST_F(GeneralSettings, TheBlacklistWorksOnWholeEntries) {
+  const struct {
+    const char *before, *button, *account, *after;
+  } cases[] = {
+      {"", "添加", "ABCDEF0123456789", "ABCDEF0123456789|"},
+      {"91234|", "添加", "1234", "91234|1234|"},
+      {"1234|", "添加", "1234", "1234|"},
+      {"1234|", "添加", "", "1234|"},
+      {"1234|", "添加", "56|78", "1234|"},
+      {"1234", "添加", " 56 ", "1234|56|"},
+      {"91234|1234|1234|", "删除", "1234", "91234|"},
+      {"91234|1234|", "删除", "91234", "1234|"},
+      {"1234|", "删除", "1234", ""},
+      {"1234||56|", "删除", "", "1234||56|"},
+  };
+  for (const auto& [before, button, account, after] : cases) {
+    Store(kBlacklist, before);
+    Blacklist(button, account);
+    EXPECT_EQ(Stored(kBlacklist), after) << before << button << account;
+  }
+  Reopen();
+  EXPECT_EQ(Bot().Find("添加", -2).text, "1234||56|");
+}
+
+TEST_F(GeneralSettings, EveryFailedSaveIsReported) {
+  const auto before = Files();
+  FailEverySave();
+  const std::function<void()> changes[] = {
+      [&] { Bot().Click("防刷屏开启"); },
+      [&] { Bot().Click("保存"); },
+      [&] { WelcomeBox().Type("欢迎"); },
+      [&] { Blacklist("添加", "1234"); },
+      [&] { Times().Field("角色复活时间：").Type("5"); },
+      [&] { Recharge().Field("兑换比例：1元 =").Type("200"); },
+      [&] { Recharge().Click("保存"); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_EQ(Message(), "提示: 保存失败") << &change - changes;
+  }
+  EXPECT_FALSE(Bot().Find("防刷屏开启").is_checked);
+  EXPECT_EQ(Files(), before);
+}
+
+}  // namespace
+}  // namespace xinghe

@@ -1,0 +1,98 @@
+#include "store/settings/settings_test.h"
+
+namespace xinghe {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayerEditing : public SettingsTest {
+ protected:
+  void Show(const TestPlayer& player) {
+    page.Click("查询");
+    page.Field("玩家列表").ClickEntry(player.id());
+  }
+
+  std::string Save() {
+    page.Click("修改保存");
+    return Message();
+  }
+
+  FakePanel& page = Page("玩家信息");
+  TestPlayer xiao = NewPlayer("萧炎", "0123456789ABCDEF0123456789ABCDEF");
+  TestPlayer xun = NewPlayer("薰儿");
+};
+
+TEST_F(PlayerEditing, TheButtonAndEnterListEachPlayerOnce) {
+  page.Field("玩家QQ：").Click();
+  EXPECT_THAT(page.Field("玩家列表").entries, ElementsAre(xiao.id(), xun.id()));
+  page.Click("查询");
+  EXPECT_THAT(page.Field("玩家列表").entries, ElementsAre(xiao.id(), xun.id()));
+}
+
+TEST_F(PlayerEditing, EveryBoxIsSavedToItsPlaceAndShownFromIt) {
+  const struct {
+    const char *caption, *typed;
+    std::vector<Section> sections;
+  } boxes[] = {
+      {"攻击力：", "11", {kAttack}},
+      {"防御力：", "12", {kDefence}},
+      {"生命值：", "13", {kHealth, kMaxHealth}},
+      {"斗气值：", "14", {kQi, kMaxQi}},
+      {"灵魂力：", "15", {kSoul, kMaxSoul}},
+      {"等级：", "16", {kLevel}},
+      {"境界：", "斗帝", {kRealm}},
+      {"经验值：", "9223372036854775807", {kExperience}},
+      {"金币余额：", "3000000000", {{kInventoryFile, kGold}}},
+      {"元宝余额：", "17", {{kInventoryFile, kPoints}}},
+      {"VIP等级：", "6", {kVipLevel}},
+      {"职业：", "炼药师", {kCareer}},
+      {"资  质：", "顶级", {kAptitude}},
+  };
+  page.Field("玩家QQ：").Type(xiao.id());
+  for (const auto& box : boxes) page.Field(box.caption).Type(box.typed);
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  for (const auto& box : boxes) {
+    for (const Section section : box.sections) EXPECT_EQ(xiao.Get(TextField{section}), box.typed);
+  }
+
+  Show(xun);
+  EXPECT_EQ(page.Field("资  质：").text, "普通");
+  Show(xiao.With(kHealth, 1));
+  for (const auto& box : boxes) EXPECT_EQ(page.Field(box.caption).text, box.typed);
+}
+
+TEST_F(PlayerEditing, WarnsOnlyWhenAllFourMainValuesAreZero) {
+  Show(xun.With(kAttack, 0).With(kDefence, 0).With(kMaxHealth, 0));
+  EXPECT_EQ(Message(), "");
+  Show(xun.With(TextField{kMaxQi}, "坏"));
+  EXPECT_EQ(Message(), "提示: 请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
+}
+
+TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
+  Store(TextField{kRegistry}, "3", kNone);
+  const struct {
+    const char *caption, *typed, *message;
+  } cases[] = {
+      {"VIP等级：", "7", "VIP等级仅限于0-6级！"},
+      {"VIP等级：", "", "请完整填写数据！"},
+      {"职业：", "无 ", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
+      {"职业：", "", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
+      {"资  质：", "", "请完整填写数据！"},
+      {"金币余额：", "9223372036854775808", "请完整填写数据！"},
+      {"玩家QQ：", "", "请完整填写数据！"},
+      {"玩家QQ：", "10000", "该账号无游戏角色，请检查账号是否正确！"},
+      {"玩家QQ：", "无", "该账号无游戏角色，请检查账号是否正确！"},
+      {"攻击力：", "5", "保存失败"},
+  };
+  const auto before = Files();
+  FailEverySave();
+  for (const auto& [caption, typed, message] : cases) {
+    Show(xun);
+    page.Field(caption).Type(typed);
+    EXPECT_EQ(Save(), Join("提示: ", message)) << caption << typed;
+  }
+  EXPECT_EQ(Files(), before);
+}
+
+}  // namespace
+}  // namespace xinghe

@@ -1,0 +1,43 @@
+// The fixture of a test of the settings windows, which it opens through the plugin's export.
+#pragma once
+
+#include "platform/code_pages.h"
+#include "plugin/exports.h"
+#include "support/game_test.h"
+
+namespace xinghe {
+
+inline constexpr char kOwnerWindowTitle[] = "设置-数据暂时在更新当中";
+
+class SettingsTest : public GameTest {
+ protected:
+  SettingsTest() { BeeOpenSettings(""); }
+  ~SettingsTest() override { EXPECT_EQ(Message(), "") << "Nobody expected this message."; }
+
+  // Loads the windows anew.
+  void Reopen() {
+    BeeDisable("");
+    BeeOpenSettings("");
+  }
+
+  FakePanel& Page(const std::string& title) { return toolkit.Find("").inside().Page(title); }
+  std::string Message() { return toolkit.DismissMessage(); }
+
+  std::string File(std::string_view name) { return ReadWholeFile(DataFolder() / GbkToUtf16(name)); }
+  void WriteFile(std::string_view name, std::string_view text) {
+    WriteWholeFile(DataFolder() / GbkToUtf16(name), text);
+  }
+  std::string PathOf(std::string_view name) {
+    return Utf16ToGbk((DataFolder() / GbkToUtf16(name)).u16string());
+  }
+
+  void FailEverySave() {
+    platform.files.before = [](WatchedFiles::Operation operation, const Path&) {
+      if (operation == WatchedFiles::Operation::kWrite) throw FileError("disk full");
+    };
+  }
+
+  FakeToolkit& toolkit = platform.toolkit;
+};
+
+}  // namespace xinghe

@@ -1,0 +1,132 @@
+#include "support/fake_toolkit.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/code_pages.h"
+#include "text/gbk.h"
+#include "text/join.h"
+
+namespace xinghe {
+namespace {
+
+void Require(bool condition, const auto&... complaint) {
+  if (!condition) throw std::logic_error(Join(complaint...));
+}
+
+}  // namespace
+
+std::string FakeControl::Text() const {
+  if (kind() != ControlKind::kListBox && kind() != ControlKind::kDropDown) return text;
+  return choice ? entries.at(*choice) : "";
+}
+
+void FakeControl::SetEntries(const std::vector<std::string>& new_entries) {
+  entries = new_entries;
+  choice.reset();
+}
+
+void FakeControl::SetRows(const std::vector<std::vector<std::string>>& new_rows) {
+  rows = new_rows;
+  choice.reset();
+}
+
+void FakeControl::Click() {
+  if (kind() == ControlKind::kCheckBox) is_checked = !is_checked;
+  Run(spec_.on_action);
+}
+
+void FakeControl::ClickEntry(std::string_view entry) {
+  ClickRow(std::ranges::find(entries, entry) - entries.begin());
+}
+
+void FakeControl::ClickRow(std::size_t row) {
+  Require(row < std::max(entries.size(), rows.size()), "no such entry");
+  choice = row;
+  Run(spec_.on_action);
+}
+
+void FakeControl::Type(std::string_view typed) {
+  const bool is_too_long = spec_.max_length > 0 && std::ssize(GbkToUtf16(typed)) > spec_.max_length;
+  const bool has_other_sign = spec_.is_digits_only && !typed.empty() && !IsAllDigits(typed);
+  Require(!is_too_long && !has_other_sign && !spec_.is_read_only, "the box refuses ", typed);
+  text = typed;
+  Run(spec_.on_leave);
+}
+
+void FakeControl::Run(const ControlHandler& handler) {
+  Require(is_visible, "the control is hidden");
+  Require(!window_.HasDialog(), "a dialog is in the way");
+  const auto kept = window_.shared_from_this();
+  if (handler) handler(*this);
+}
+
+std::vector<Panel*> FakePanel::AddTabs(Box, const std::vector<std::string_view>& titles) {
+  std::vector<Panel*> added;
+  for (const std::string_view title : titles) {
+    added.push_back(
+        pages_.emplace(title, std::make_unique<FakePanel>(window_)).first->second.get());
+  }
+  return added;
+}
+
+FakeControl& FakePanel::Find(std::string_view caption, int steps) {
+  const auto found = std::ranges::find(controls, caption, &FakeControl::text);
+  Require(found != controls.end(), "no control reads ", caption);
+  return controls.at(found - controls.begin() + steps);
+}
+
+void FakeWindow::Show() {
+  std::ranges::stable_partition(toolkit_.windows,
+                                [this](const auto& other) { return other.get() != this; });
+}
+
+void FakeWindow::Repaint() { toolkit_.repaints.push_back(inside_.controls.at(0).text); }
+
+void FakeWindow::Close() {
+  const auto kept = shared_from_this();
+  for (const auto& other : std::vector(toolkit_.windows)) {
+    if (other->parent == this) other->Close();
+  }
+  std::erase(toolkit_.windows, kept);
+}
+
+bool FakeWindow::IsOpen() const {
+  return std::ranges::count(toolkit_.windows, shared_from_this()) > 0;
+}
+
+void FakeWindow::BrowseForFile(std::function<void(const std::string&)> on_chosen) {
+  if (toolkit_.file_to_choose) on_chosen(*toolkit_.file_to_choose);
+}
+
+bool FakeWindow::HasDialog() const {
+  return std::ranges::count(toolkit_.windows, this, &FakeWindow::parent) > 0;
+}
+
+std::shared_ptr<Window> FakeToolkit::Create(const WindowSpec& spec) {
+  return windows.emplace_back(std::make_shared<FakeWindow>(*this, spec));
+}
+
+FakeWindow& FakeToolkit::Find(std::string_view title) {
+  const auto found = std::ranges::find(windows, title, &FakeWindow::title);
+  Require(found != windows.end(), "no window is titled ", title);
+  return **found;
+}
+
+std::vector<std::string> FakeToolkit::Titles() const {
+  std::vector<std::string> titles;
+  for (const auto& window : windows) titles.push_back(window->title);
+  return titles;
+}
+
+std::string FakeToolkit::DismissMessage() {
+  if (windows.empty()) return "";
+  FakePanel& inside = windows.back()->inside();
+  if (inside.controls.empty() || inside.controls[0].kind() != ControlKind::kCenteredLabel)
+    return "";
+  const std::string message = Join(windows.back()->title, ": ", inside.controls[0].text);
+  inside.Click("确定");
+  return message;
+}
+
+}  // namespace xinghe

@@ -1,0 +1,244 @@
+// The real windows of the DLL. What their handlers decide is tested natively; these tests are about
+// the controls, the keyboard, the layout and closing.
+#include "windows/desktop.h"
+// The header above must come first.
+#include <dlgs.h>
+
+#include "platform/win32/wide_text.h"
+#include "text/join.h"
+#include "windows/loaded_plugin.h"
+
+namespace xinghe {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum Page { kPlayers, kRecharge, kBot, kGame, kCleanup, kTriggers, kPageCount };
+
+class RealSettings : public LoadedPlugin {
+ protected:
+  RealSettings() { Open(); }
+
+  void Open() {
+    plugin.open_settings("");
+    ServeMessages();
+    main = FindTitled("");
+    owner = FindTitled("设置-数据暂时在更新当中");
+  }
+
+  static std::string File(std::string_view name) {
+    return ReadWholeFile(DataFolder() / ToWide(name));
+  }
+  static void Write(std::string_view name, std::string_view text) {
+    WriteWholeFile(DataFolder() / ToWide(name), text);
+  }
+
+  // Dismisses a message box with Enter and gives its text.
+  static std::string Message(std::string_view title = "提示") {
+    const HWND button = Find(FindTitled(title), "确定");
+    const std::string text = TextOf(GetWindow(button, GW_HWNDPREV));
+    PressIn(button, VK_RETURN);
+    return text;
+  }
+
+  HWND OpenDialog(std::string_view button) {
+    Click(Find(owner, button));
+    return FindTitled(button);
+  }
+
+  // Waits until the system's dialog is ready for input.
+  static HWND OpenFileDialog(HWND dialog) {
+    Click(Find(dialog, "浏览"));
+    HWND found = nullptr;
+    WaitUntil([&] {
+      for (const HWND window : Windows()) {
+        if (GetWindow(window, GW_OWNER) == dialog) found = window;
+      }
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  HWND main;
+  HWND owner;
+};
+
+// Runs `work` on another thread while this one serves its windows.
+void OnAnotherThread(std::function<void()> work) {
+  struct Body {
+    static DWORD WINAPI Run(void* work) {
+      (*static_cast<std::function<void()>*>(work))();
+      return 0;
+    }
+  };
+  const HANDLE thread = CreateThread(nullptr, 0, Body::Run, &work, 0, nullptr);
+  WaitUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; });
+  CloseHandle(thread);
+}
+
+RECT BoundsOf(HWND window) {
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  return bounds;
+}
+
+// Whether a label or a button has room for its text.
+bool ShowsItsText(HWND control) {
+  const LRESULT kind = SendMessageW(control, WM_GETDLGCODE, 0, 0);
+  if (!(kind & (DLGC_STATIC | DLGC_BUTTON))) return true;
+  RECT room;
+  GetClientRect(control, &room);
+  RECT needed = room;
+  const HDC canvas = GetDC(control);
+  SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  DrawTextW(canvas, ToWide(TextOf(control)).c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+  ReleaseDC(control, canvas);
+  return needed.right <= room.right && needed.bottom <= room.bottom;
+}
+
+void ExpectTidy(HWND window) {
+  const std::vector<HWND> controls = ControlsOf(window);
+  for (const HWND control : controls) {
+    const int id = GetDlgCtrlID(control);
+    if (id <= 0) continue;  // Tab controls and their pages, and a grid's header.
+    SCOPED_TRACE(Join("control ", id, " ", TextOf(control)));
+    EXPECT_TRUE(ShowsItsText(control));
+
+    const RECT bounds = BoundsOf(control);
+    RECT panel, shared;
+    GetClientRect(GetParent(control), &panel);
+    MapWindowPoints(GetParent(control), nullptr, reinterpret_cast<POINT*>(&panel), 2);
+    EXPECT_TRUE(IntersectRect(&shared, &bounds, &panel) && EqualRect(&shared, &bounds));
+    for (const HWND other : controls) {
+      const RECT others = BoundsOf(other);
+      if (GetDlgCtrlID(other) <= id) continue;
+      EXPECT_FALSE(IntersectRect(&shared, &bounds, &others)) << "overlaps " << TextOf(other);
+    }
+  }
+}
+
+TEST_F(RealSettings, NothingIsClippedOrOverlaps) {
+  for (int page = 0; page < kPageCount; ++page) {
+    ShowPage(main, page);
+    ExpectTidy(main);
+  }
+  ExpectTidy(owner);
+  const HWND dialog = OpenDialog("添加");
+  for (const char* list : {"配置节名称", "配置项名称", "更改方式："}) {
+    PressIn(Field(dialog, list), VK_DOWN, 4);
+  }
+  EXPECT_NO_THROW(Find(dialog, "添加却已存在提示："));
+  ExpectTidy(dialog);
+}
+
+TEST_F(RealSettings, TabLeavesABoxAndThatSavesIt) {
+  ShowPage(main, kRecharge);
+  const HWND rate = Field(main, "兑换比例：1元 =");
+  Type(rate, "1234567");
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Field(main, "充值QQ："));
+  EXPECT_THAT(File("会员.ini"), HasSubstr("兑换比例=12345\r\n"));
+
+  Type(rate, "99");
+  Press(VK_TAB);
+  EXPECT_FALSE(IsWindowEnabled(main));
+  EXPECT_EQ(Message(), "兑换比例最低为100！");
+  EXPECT_EQ(TextOf(rate), "100");
+
+  ShowPage(main, kBot);
+  Type(Field(main, "换行符为“#”"), "欢迎");
+  Press(VK_HOME);
+  Press(VK_RETURN);
+  Press(VK_TAB);
+  Click(Find(main, "防刷屏开启"));
+  EXPECT_THAT(File("基础配置.ini"), HasSubstr("欢迎词=欢迎\r\n"));
+  EXPECT_EQ(File("防刷屏.ini"), "[基础配置]\r\n刷屏开启=1\r\n");
+}
+
+TEST_F(RealSettings, APlayerIsEditedAndThenCleanedUp) {
+  Write("玩家信息.ini",
+        "[账号]\r\n1=AB12\r\n2=CD34\r\n[等级]\r\nAB12=1\r\nCD34=2\r\n[攻击力]\r\nCD34=9\r\n"
+        "[境界]\r\nCD34=斗者\r\n[当前职业]\r\nCD34=无\r\n[资质]\r\nCD34=普通\r\n");
+  PressIn(Field(main, "玩家QQ："), VK_RETURN);
+  ClickEntry(Field(main, "玩家列表"), 1);
+  EXPECT_EQ(TextOf(Field(main, "境界：")), "斗者");
+  Type(Field(main, "金币余额："), "3000000000");
+  Click(Find(main, "修改保存"));
+  EXPECT_EQ(Message(), "修改成功！");
+  EXPECT_THAT(File("纳戒.ini"), HasSubstr("[金币余额]\r\nCD34=3000000000\r\n"));
+
+  ShowPage(main, kCleanup);
+  Type(Field(main, "QQ："), "CD34");
+  Click(Find(main, "指定QQ加入清理名单"));
+  Click(Find(main, "清理数据"));
+  EXPECT_EQ(Message("星河数据清理"), "清理完毕！");
+  EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n[点券余额]\r\n");
+  EXPECT_EQ(Windows().size(), 2u);
+}
+
+TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {
+  Write("分数.ini", "[甲]\r\nx=1\r\n[乙]\r\ny=1200\r\n");
+  const HWND dialog = OpenDialog("添加");
+  Type(Field(dialog, "指   令："), "加分");
+  Type(Field(dialog, "指令分隔符："), "+");
+  const HWND chooser = OpenFileDialog(dialog);
+  const Path path = DataFolder() / u"分数.ini";
+  for (const int name_box : {edt1, cmb13}) SetDlgItemTextW(chooser, name_box, path.c_str());
+  PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+  WaitUntil([&] { return !TextOf(Field(dialog, "配置文件路径")).empty(); });
+  PressIn(Field(dialog, "配置节名称"), VK_DOWN, 6);
+  PressIn(Field(dialog, "配置项名称"), VK_DOWN, 5);
+  PressIn(Field(dialog, "更改方式："), VK_DOWN, 2);
+  Click(Find(dialog, "确定"));
+
+  PressIn(FindWindowExW(owner, nullptr, L"SysListView32", nullptr), VK_HOME);
+  OpenDialog("编辑");
+  Press(VK_ESCAPE);
+  const HWND edit_dialog = OpenDialog("编辑");
+  Type(Field(edit_dialog, "更改成功提示："), "已加【内容】");
+  Click(Find(edit_dialog, "确定"));
+  Type(Field(owner, "设置主人："), "100001");
+  Click(Find(owner, "保存"));
+  EXPECT_EQ(Message(), "保存成功");
+
+  EXPECT_THAT(Say("100001", "加分+300"), testing::Contains("已加300"));
+  EXPECT_EQ(File("分数.ini"), "[甲]\r\nx=1\r\n[乙]\r\ny=1500\r\n");
+}
+
+TEST_F(RealSettings, AskingAgainRestoresAnOpenWindowAndReopensAClosedOne) {
+  const HWND first_main = main;
+  ShowWindow(main, SW_MINIMIZE);
+  SendMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_THAT(Windows(), ElementsAre(main));
+  Open();
+  EXPECT_THAT(Windows(), testing::UnorderedElementsAre(first_main, owner));
+  EXPECT_FALSE(IsIconic(main));
+}
+
+TEST_F(RealSettings, EveryWayOfEndingClosesEverythingWithDialogsOpen) {
+  const std::function<void()> endings[] = {
+      [&] { plugin.disable(""); },
+      [&] { OnAnotherThread([&] { plugin.unload(""); }); },
+      [&] { plugin = {}; },
+      [&] { OnAnotherThread([&] { plugin = {}; }); },
+  };
+  for (const auto& end : endings) {
+    SCOPED_TRACE(&end - endings);
+    Click(Find(main, "修改保存"));
+    OpenFileDialog(OpenDialog("添加"));
+    EXPECT_EQ(Windows().size(), 5u);
+
+    end();
+    if (plugin.module) WaitUntil([&] { return !IsWindow(main) && !IsWindow(owner); });
+    plugin = {};
+    EXPECT_EQ(GetModuleHandleW(L"xinghe.dll"), nullptr);
+    WaitUntil([] { return Windows().empty(); });
+    Load();
+    Open();
+  }
+}
+
+}  // namespace
+}  // namespace xinghe
