@@ -1,7 +1,7 @@
 // Where the host's messages and events come in. All three kinds of message take one road: they are
 // cleaned, played as one unit of work, answered once that is saved, and offered a keyboard; the
-// owner's may then run a custom command.
-// It may be called from several threads at once, and again from within a call to the host.
+// owner's may then run a custom command. It may be called from several threads at once, and again
+// from within a call to the host.
 #pragma once
 
 #include <string_view>

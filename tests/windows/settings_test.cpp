@@ -1,11 +1,12 @@
 // The real windows of the DLL. What their handlers decide is tested natively; these tests are about
 // the controls, the keyboard, the layout and closing.
-#include "windows/desktop.h"
-// The header above must come first.
+#include <windows.h>
+
 #include <dlgs.h>
 
 #include "platform/win32/wide_text.h"
 #include "text/join.h"
+#include "windows/desktop.h"
 #include "windows/loaded_plugin.h"
 
 namespace xinghe {

@@ -1,7 +1,7 @@
 #include "platform/window_toolkit.h"
 
 #include <windows.h>
-// The header above must come first.
+
 #include <commctrl.h>
 
 #include <mutex>
@@ -12,6 +12,15 @@
 namespace xinghe {
 namespace {
 
+// Their library is pinned, because a window of another thread outlives this one for a moment.
+void LoadCommonControls() {
+  const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
+  HMODULE library = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                     reinterpret_cast<const wchar_t*>(&InitCommonControlsEx), &library);
+}
+
 class Win32Toolkit final : public WindowToolkit {
  public:
   // Runs while the library is being released, where waiting for another thread can deadlock.
@@ -20,8 +29,7 @@ class Win32Toolkit final : public WindowToolkit {
   }
 
   std::shared_ptr<Window> Create(const WindowSpec& spec) override {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&classes);
+    LoadCommonControls();
     const auto window =
         std::make_shared<Win32Window>(spec, [this](const Window& closed) { Forget(closed); });
     const std::lock_guard lock(mutex_);

@@ -37,7 +37,9 @@ constexpr std::string_view kHelp =
     "【内容】\r\n"
     "指令分割符右边的内容\r\n"
     "【换行】\r\n"
-    "用在提示内，表示换一行\r\n"
+    "用在提示内，表示换一行";
+// The end of the help, which stands below the prompts that it is about.
+constexpr std::string_view kMentionHelp =
     "[CQ:at,qq=【内容】] \r\n"
     "内容为QQ则可用此指令";
 
@@ -62,7 +64,7 @@ class CommandDialog {
   // The controls stand in rows, to the right of their captions.
   static constexpr int kLeft = 114;
   static constexpr int kRight = 310;
-  static constexpr int Top(int row) { return 8 + row * 28; }
+  static constexpr int Top(int row) { return 8 + row * 27; }
   static constexpr Box Place(int row, int left = kLeft, int right = kRight) {
     return {left, Top(row), right - left, kLineHeight};
   }
@@ -92,15 +94,16 @@ class CommandDialog {
 
 CommandDialog::CommandDialog(const Form& form, CommandHandler on_confirm)
     : form_(form), on_confirm_(std::move(on_confirm)) {
-  word_ = &form.AddField("指   令：", {.box = Place(0, kLeft, 200)});
+  word_ = &form.AddField("指   令：", {.box = Place(0, kLeft, 198)});
   separator_ = &form.AddField("指令分隔符：", {.box = Place(0, 284)});
   path_ = &form.AddField("配置文件路径", {.box = Place(1, kLeft, 264)});
   form.AddButton("浏览", {268, Top(1)}, kRight - 268, [this] { BrowseConfigFile(); });
   section_.emplace(form, "配置节名称", Point{kLeft, Top(2)}, [this] { OfferKeys(); });
   key_.emplace(form, "配置项名称", Point{kLeft, Top(3)});
   AddModeAndPrompts();
-  form.AddButton("确定", {kLeft, Top(7)}, 86, [this] { Confirm(); });
-  form.AddLabel(kHelp, {318, 4, 158, 232});
+  form.AddButton("确定", {kRight - 76, 205}, 76, [this] { Confirm(); });
+  form.AddLabel(kHelp, {318, 10, 158, 222});
+  form.AddLabel(kMentionHelp, {10, 199, 210, 34});
 }
 
 void CommandDialog::AddModeAndPrompts() {
@@ -116,7 +119,7 @@ void CommandDialog::AddModeAndPrompts() {
 
   success_prompt_ = &form_.AddField("更改成功提示：", {.box = Place(5)});
   failure_caption_ = &form_.Add(
-      {.kind = ControlKind::kCaption, .box = Place(6, 0, kLeft - 2), .text = "更改失败提示："});
+      {.kind = ControlKind::kCaption, .box = Place(6, 0, kLeft - 4), .text = "更改失败提示："});
   failure_prompt_ = &form_.Add({.box = Place(6)});
   ChangeMode();
 }

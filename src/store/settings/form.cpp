@@ -39,7 +39,7 @@ Control& Form::AddButton(std::string_view text, Point at, int width, EventHandle
 }
 
 Control& Form::AddCaption(std::string_view text, Point next) const {
-  const int right = next.x - 2;
+  const int right = next.x - 4;
   const int left = std::max(right - TextWidth(text), 0);
   return Add({.kind = ControlKind::kCaption,
               .box = {left, next.y, right - left, kLineHeight},

@@ -24,8 +24,8 @@ NamePicker::NamePicker(const Form& form, std::string_view caption, Point at,
                                      ShowBoxIfChosen();
                                      if (on_choice) on_choice();
                                    }});
-  box_caption_ = &form.AddCaption(kFixedEntries[kCustomEntry], {at.x + 134, at.y});
-  box_ = &form.Add({.box = {at.x + 134, at.y, 62, kLineHeight}});
+  box_caption_ = &form.AddCaption(kFixedEntries[kCustomEntry], {at.x + 136, at.y});
+  box_ = &form.Add({.box = {at.x + 136, at.y, 60, kLineHeight}});
   Offer({});
 }
 
