@@ -4,6 +4,7 @@
 
 #include "game/combat/handlers.h"
 #include "game/model/catalogue.h"
+#include "game/model/command_table.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/skills.h"
@@ -102,15 +103,18 @@ void Equip(Command& command, std::string_view name) {
       Join("\r\n【装备成功】\r\n您已装备新斗技[", name, "]\r\n斗技已装备，可发送[个人属性]查看"));
 }
 
+constexpr CommandRow kSkillCommands[] = {
+    {.word = "进入斗气阁", .alone = ShowOffer},
+    {.word = "学习斗技", .with_text = Learn},
+    {.word = "舍弃", .with_text = Discard},
+    {.word = "装备斗技", .with_text = Equip},
+};
+
 }  // namespace
 
 void HandleSkillHall(Command& command) {
   if (RefuseIfDead(command)) return;
-  const std::string& message = command.message();
-  if (message == "进入斗气阁") return ShowOffer(command);
-  if (const auto skill = TextAfterPrefix(message, "学习斗技")) return Learn(command, *skill);
-  if (const auto slot_word = TextAfterPrefix(message, "舍弃")) return Discard(command, *slot_word);
-  if (const auto skill = TextAfterPrefix(message, "装备斗技")) return Equip(command, *skill);
+  RunCommandTable(command, kSkillCommands);
 }
 
 }  // namespace xinghe

@@ -5,7 +5,7 @@
 #include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/model/catalogue.h"
-#include "game/model/command_fields.h"
+#include "game/model/command_table.h"
 #include "game/model/fires.h"
 #include "game/model/guards.h"
 #include "text/join.h"
@@ -35,17 +35,15 @@ void Upgrade(Command& command) {
                      "火源\r\n<可用指令>\r\n查看异火"));
 }
 
-void Refine(Command& command, std::string_view arguments) {
+void Refine(Command& command, const CommandFields& fields) {
   constexpr std::string_view kBadCount = "\r\n淬炼数量有误，最小值为1！";
-  const auto fields = SplitFields(arguments);
-  if (!fields) return;
-  const std::string_view fire = fields->first;
+  const std::string_view fire = fields.first;
   const Catalogue catalogue(command.store());
   const Number value = catalogue.Value(kFireSourceValue, fire);
   if (!catalogue.IsFire(fire) || value < 0) {
     return command.Reply(Join("\r\n该火焰", EchoInBrackets(fire), "无法淬炼！"));
   }
-  const Number count = ToAmount(fields->rest);
+  const Number count = ToAmount(fields.rest);
   if (count < 1) return command.Reply(kBadCount);
   Inventory inventory = command.player().inventory();
   if (inventory.Count(fire) < count) return command.Reply("\r\n淬炼数量不足！");
@@ -91,17 +89,17 @@ void ShowEquippedFire(Command& command) {
                      FireBonus(*fire, level), "%\r\n升级要求：", UpgradeCost(level), "火源"));
 }
 
+constexpr CommandRow kFireCommands[] = {
+    {.word = "异火升级", .alone = Upgrade},          {.word = "异火炉", .alone = ShowFurnace},
+    {.word = "查看异火", .alone = ShowEquippedFire}, {.word = "淬炼", .with_fields = Refine},
+    {.word = "装备异火", .with_text = Equip},
+};
+
 }  // namespace
 
 void HandleAlienFire(Command& command) {
   if (RefuseIfMeditatingOrDead(command)) return;
-
-  const std::string& message = command.message();
-  if (message == "异火升级") return Upgrade(command);
-  if (message == "异火炉") return ShowFurnace(command);
-  if (message == "查看异火") return ShowEquippedFire(command);
-  if (const auto arguments = TextAfterPrefix(message, "淬炼")) return Refine(command, *arguments);
-  if (const auto fire = TextAfterPrefix(message, "装备异火")) return Equip(command, *fire);
+  RunCommandTable(command, kFireCommands);
 }
 
 }  // namespace xinghe

@@ -9,7 +9,7 @@
 #include "game/items/handlers.h"
 #include "game/items/handover.h"
 #include "game/model/catalogue.h"
-#include "game/model/command_fields.h"
+#include "game/model/command_table.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/notices.h"
@@ -83,6 +83,8 @@ void ShowPage(Command& command, Number page) {
   command.Reply(Join(FrameLots({first, last}), "\r\n查看拍卖+页数\r\n当前第", page,
                      page == 1 ? "页" : "", "|共", pages, "页"));
 }
+
+void Enter(Command& command) { ShowPage(command, 1); }
 
 // The first page is shown on entering, and only then.
 void TurnPage(Command& command, std::string_view page_text) {
@@ -162,16 +164,14 @@ void Buy(Command& command, std::string_view slot_text) {
   BuyGoods(command, slot, *lot);
 }
 
-void PutUpForSale(Command& command, std::string_view arguments) {
-  const auto fields = SplitFields(arguments);
-  if (!fields) return;
-  const auto kind = KindOf(command.store(), fields->first);
+void PutUpForSale(Command& command, const CommandFields& fields) {
+  const auto kind = KindOf(command.store(), fields.first);
   if (!kind) {
     return command.Reply("\r\n【指令错误】\r\n请检查物品名称是否正确！若正确则该物品无法上架！");
   }
-  const auto [count, price] = SplitAtFirst(fields->rest, fields->separator).value_or(Halves{});
+  const auto [count, price] = SplitAtFirst(fields.rest, fields.separator).value_or(Halves{});
   const AuctionLot lot{.kind = std::string(*kind),
-                       .item = std::string(fields->first),
+                       .item = std::string(fields.first),
                        .seller = command.sender(),
                        .price = ToAmount(price),
                        .count = ToAmount(count)};
@@ -205,27 +205,17 @@ void Withdraw(Command& command, std::string_view slot_text) {
   command.Reply("\r\n【下架成功】\r\n物品已放入纳戒。");
 }
 
-struct AuctionCommand {
-  std::string_view word;
-  void (*run)(Command&, std::string_view arguments);
-};
-
-constexpr AuctionCommand kAuctionCommands[] = {
-    {"查看拍卖", TurnPage}, {"拍卖购买", Buy},    {"拍卖上架", PutUpForSale},
-    {"拍卖下架", Withdraw}, {"拍卖搜索", Search},
+constexpr CommandRow kAuctionCommands[] = {
+    {.word = "进入拍卖场", .alone = Enter},      {.word = "查看拍卖", .with_text = TurnPage},
+    {.word = "拍卖购买", .with_text = Buy},      {.word = "拍卖上架", .with_fields = PutUpForSale},
+    {.word = "拍卖下架", .with_text = Withdraw}, {.word = "拍卖搜索", .with_text = Search},
 };
 
 }  // namespace
 
 void HandleAuction(Command& command) {
   if (RefuseIfMeditatingOrDead(command)) return;
-
-  if (command.message() == "进入拍卖场") return ShowPage(command, 1);
-  for (const AuctionCommand& row : kAuctionCommands) {
-    if (const auto arguments = TextAfterPrefix(command.message(), row.word)) {
-      return row.run(command, *arguments);
-    }
-  }
+  RunCommandTable(command, kAuctionCommands);
 }
 
 }  // namespace xinghe

@@ -6,7 +6,7 @@
 #include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/model/catalogue.h"
-#include "game/model/command_fields.h"
+#include "game/model/command_table.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/rounding.h"
@@ -120,17 +120,15 @@ void ShowBuyBackPrices(Command& command) {
                      "\r\n药渣--10金币\r\n----------------\r\n<可用指令>\r\n回收+材料名*数量"));
 }
 
-void SellBack(Command& command, std::string_view arguments) {
+void SellBack(Command& command, const CommandFields& fields) {
   constexpr std::string_view kBadCount = "\r\n回收数量错误！";
-  const auto fields = SplitFields(arguments);
-  if (!fields) return;
-  const std::string_view material = fields->first;
+  const std::string_view material = fields.first;
   const Number price = Catalogue(command.store()).Value(kBuyBackPrice, material);
   if (price <= 0) {
     return command.Reply(
         Join("\r\n该物品", EchoInBrackets(material), "无法回收，或物品名称不正确！"));
   }
-  const Number count = ToAmount(fields->rest);
+  const Number count = ToAmount(fields.rest);
   if (count < 1) return command.Reply(kBadCount);
   Inventory inventory = command.player().inventory();
   if (inventory.Count(material) < count) {
@@ -148,16 +146,18 @@ void SellBack(Command& command, std::string_view arguments) {
                      vip_level != 0 ? "【VIP加成】" : ""));
 }
 
+constexpr CommandRow kShopCommands[] = {
+    {.word = "查看商品", .alone = ShowWares},
+    {.word = "回收价格", .alone = ShowBuyBackPrices},
+    {.word = "购买", .with_text = Buy},
+    {.word = "回收", .with_fields = SellBack},
+};
+
 }  // namespace
 
 void HandleShop(Command& command) {
   if (RefuseIfMeditatingOrDead(command)) return;
-
-  const std::string& message = command.message();
-  if (message == "查看商品") return ShowWares(command);
-  if (message == "回收价格") return ShowBuyBackPrices(command);
-  if (const auto arguments = TextAfterPrefix(message, "购买")) return Buy(command, *arguments);
-  if (const auto arguments = TextAfterPrefix(message, "回收")) return SellBack(command, *arguments);
+  RunCommandTable(command, kShopCommands);
 }
 
 }  // namespace xinghe

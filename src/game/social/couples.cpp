@@ -1,9 +1,10 @@
 // Couples: the invitation, the break-up, the view of the partner and the way into their dungeon.
 // The request inbox answers an invitation.
+#include "game/model/command_table.h"
+#include "game/model/guards.h"
 #include "game/social/bond.h"
 #include "game/social/handlers.h"
 #include "game/social/request_list.h"
-#include "game/social/social_command.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -75,7 +76,7 @@ void LeaveDungeon(Command& command) {
   command.Reply("\r\n退出情侣副本成功！");
 }
 
-constexpr SocialCommand kCoupleCommands[] = {
+constexpr CommandRow kCoupleCommands[] = {
     {.word = "情侣邀请", .with_fields = Invite},
     {.word = "情侣分手", .alone = BreakUp},
     {.word = "我的情侣", .alone = ShowPartner},
@@ -85,6 +86,9 @@ constexpr SocialCommand kCoupleCommands[] = {
 
 }  // namespace
 
-void HandleCouple(Command& command) { RunSocialCommand(command, kCoupleCommands); }
+void HandleCouple(Command& command) {
+  if (RefuseIfMeditatingOrDead(command)) return;
+  RunCommandTable(command, kCoupleCommands);
+}
 
 }  // namespace xinghe

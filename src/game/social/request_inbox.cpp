@@ -1,10 +1,11 @@
 // Listing, accepting, refusing and clearing the requests that wait for a player or for his sect.
+#include "game/model/command_table.h"
+#include "game/model/guards.h"
 #include "game/social/bond.h"
 #include "game/social/handlers.h"
 #include "game/social/mentorship.h"
 #include "game/social/request_list.h"
 #include "game/social/sect_record.h"
-#include "game/social/social_command.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -164,7 +165,7 @@ void ClearRequests(Command& command) {
   command.Reply("\r\n已清空所有申请");
 }
 
-constexpr SocialCommand kInboxCommands[] = {
+constexpr CommandRow kInboxCommands[] = {
     {.word = "拜师", .with_fields = AskForMaster},
     {.word = "收徒", .with_fields = AskForApprentice},
     {.word = "接受师父", .with_text = AcceptBond<kAcceptMaster>},
@@ -185,6 +186,9 @@ constexpr SocialCommand kInboxCommands[] = {
 
 }  // namespace
 
-void HandleRequestInbox(Command& command) { RunSocialCommand(command, kInboxCommands); }
+void HandleRequestInbox(Command& command) {
+  if (RefuseIfMeditatingOrDead(command)) return;
+  RunCommandTable(command, kInboxCommands);
+}
 
 }  // namespace xinghe

@@ -1,15 +1,15 @@
 #include "game/social/sect_commands.h"
 
+#include "game/model/command_table.h"
 #include "game/model/guards.h"
 #include "game/social/handlers.h"
-#include "game/social/social_command.h"
 
 namespace xinghe {
 namespace {
 
 constexpr auto kMembersOnly = RefuseIfWithoutSect;
 
-constexpr SocialCommand kSectCommands[] = {
+constexpr CommandRow kSectCommands[] = {
     {.word = "宗门列表", .alone = ListSects},
     {.word = "加入宗门*", .with_text = AskToJoinSect},
     {.word = "加入宗门＊", .with_text = AskToJoinSect},
@@ -41,6 +41,9 @@ constexpr SocialCommand kSectCommands[] = {
 
 }  // namespace
 
-void HandleSect(Command& command) { RunSocialCommand(command, kSectCommands); }
+void HandleSect(Command& command) {
+  if (RefuseIfMeditatingOrDead(command)) return;
+  RunCommandTable(command, kSectCommands);
+}
 
 }  // namespace xinghe

@@ -1,15 +1,12 @@
 // The academy (迦南学院): who is let into its two courts, and which command is served in which. It
 // serves a player who is meditating or dead like any other.
-#include <span>
-
-#include "game/model/lookup.h"
+#include "game/model/command_table.h"
 #include "game/world/academy_studies.h"
 #include "game/world/bounty_board.h"
 #include "game/world/fire_room.h"
 #include "game/world/handlers.h"
 #include "game/world/page_layout.h"
 #include "game/world/training_room.h"
-#include "text/gbk.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -36,18 +33,10 @@ void JoinAcademy(Command& command) {
                      go_in));
 }
 
-// A word with a fixed page, a word with a handler, or a word that is followed by an argument.
-struct CourtCommand {
-  std::string_view word;
-  std::string_view page;
-  Handler handler;
-  ShortList<std::string_view, 2> arguments;  // If there are any, no other is taken.
-  void (*argument_handler)(Command&, std::string_view argument);
-};
-
+// A word of the other court gets no answer.
 // clang-format off
-constexpr CourtCommand kOuterCourt[] = {
-    {.word = kJoinWord, .handler = JoinAcademy},
+constexpr CommandRow kOuterCourtCommands[] = {
+    {.word = kJoinWord, .alone = JoinAcademy},
     {.word = "进入迦南",
      .page = "\r\n----------------\r\n     ☆迦南学院☆"
              "\r\n  ★炼丹房 | 斗技房★\r\n  ★藏书阁 | 修炼室★"},
@@ -61,16 +50,16 @@ constexpr CourtCommand kOuterCourt[] = {
      .page = "\r\n----------------\r\n    ☆迦南学院☆\r\n      ★藏 书 房★"
              "\r\n----------------\r\n中州密闻\r\n异火线索\r\n炼药心得"
              "\r\n----------------\r\n观看+藏书名"},
-    {.word = "修炼室", .handler = ShowTrainingRoom},
-    {.word = "升级修炼室", .handler = UpgradeTrainingRoom},
-    {.word = "了解", .arguments = {"聚气散", "绿灵筑血丹"}, .argument_handler = StudyAcademyRecipe},
-    {.word = "学习斗技", .arguments = {"狮虎碎金吟", "大地罡炎"}, .argument_handler = StudyAcademySkill},
-    {.word = "观看中州密闻", .handler = ReadCentralPlainsSecrets},
-    {.word = "观看异火线索", .handler = ReadAlienFireClues},
-    {.word = "观看炼药心得", .handler = ReadAlchemyNotes},
+    {.word = "修炼室", .alone = ShowTrainingRoom},
+    {.word = "升级修炼室", .alone = UpgradeTrainingRoom},
+    {.word = "了解", .only = {"聚气散", "绿灵筑血丹"}, .with_text = StudyAcademyRecipe},
+    {.word = "学习斗技", .only = {"狮虎碎金吟", "大地罡炎"}, .with_text = StudyAcademySkill},
+    {.word = "观看中州密闻", .alone = ReadCentralPlainsSecrets},
+    {.word = "观看异火线索", .alone = ReadAlienFireClues},
+    {.word = "观看炼药心得", .alone = ReadAlchemyNotes},
 };
 
-constexpr CourtCommand kInnerCourt[] = {
+constexpr CommandRow kInnerCourtCommands[] = {
     {.word = "进入迦南",
      .page = "\r\n----------------\r\n     ☆迦南学院☆"
              "\r\n  ★炼丹房 | 斗技房★\r\n  ★悬赏令 | 火能室★"},
@@ -80,30 +69,17 @@ constexpr CourtCommand kInnerCourt[] = {
     {.word = "斗技房",
      .page = "\r\n----------------\r\n    ☆迦南学院☆\r\n      ★斗 技 房★"
              "\r\n<可用指令>\r\n学习斗技三千雷幻身"},
-    {.word = "了解", .arguments = {"融灵丹"}, .argument_handler = StudyAcademyRecipe},
-    {.word = "学习斗技", .arguments = {"三千雷幻身"}, .argument_handler = StudyAcademySkill},
-    {.word = "悬赏令", .handler = ShowBountyBoard},
-    {.word = "领取任务", .argument_handler = ClaimBounty},
-    {.word = "火能室", .handler = ShowFireRoom},
-    {.word = "兑换条件", .handler = ShowCoreExchangeTerms},
-    {.word = "兑换", .argument_handler = ExchangeCores},
-    {.word = "出题", .handler = AskQuizQuestion},
-    {.word = "答", .arguments = {"1", "2"}, .argument_handler = AnswerQuizQuestion},
+    {.word = "了解", .only = {"融灵丹"}, .with_text = StudyAcademyRecipe},
+    {.word = "学习斗技", .only = {"三千雷幻身"}, .with_text = StudyAcademySkill},
+    {.word = "悬赏令", .alone = ShowBountyBoard},
+    {.word = "领取任务", .with_text = ClaimBounty},
+    {.word = "火能室", .alone = ShowFireRoom},
+    {.word = "兑换条件", .alone = ShowCoreExchangeTerms},
+    {.word = "兑换", .with_fields = ExchangeCores},
+    {.word = "出题", .alone = AskQuizQuestion},
+    {.word = "答", .only = {"1", "2"}, .with_text = AnswerQuizQuestion},
 };
 // clang-format on
-
-// The first row that matches is served. A word of the other court gets no answer.
-void Serve(Command& command, std::span<const CourtCommand> court) {
-  for (const CourtCommand& row : court) {
-    const auto rest = TextAfterPrefix(command.message(), row.word);
-    if (!rest) continue;
-    if (row.argument_handler) {
-      if (!row.arguments.empty() && !Includes(row.arguments, *rest)) continue;
-      return row.argument_handler(command, *rest);
-    }
-    if (rest->empty()) return row.handler ? row.handler(command) : command.Reply(row.page);
-  }
-}
 
 }  // namespace
 
@@ -112,12 +88,12 @@ void HandleAcademy(Command& command) {
   if (!player.IsAcademyStudent() && command.message() != kJoinWord) {
     return command.Reply("\r\n您还不是迦南弟子，不能执行该操作");
   }
-  if (player.IsAt("迦南外院")) return Serve(command, kOuterCourt);
+  if (player.IsAt("迦南外院")) return RunCommandTable(command, kOuterCourtCommands);
   if (!player.IsAt("迦南内院")) return;
   if (player.Get(kLevel) < kInnerCourtMinLevel) {
     return command.Reply("\r\n晋升斗王后才能进入迦南内院哟！");
   }
-  Serve(command, kInnerCourt);
+  RunCommandTable(command, kInnerCourtCommands);
 }
 
 }  // namespace xinghe

@@ -1,7 +1,6 @@
 #include "game/world/fire_room.h"
 
 #include "game/model/catalogue.h"
-#include "game/model/command_fields.h"
 #include "game/model/rolls.h"
 #include "game/world/numbered_draw.h"
 #include "game/world/page_layout.h"
@@ -70,16 +69,14 @@ void ShowFireRoom(Command& command) {
 
 void ShowCoreExchangeTerms(Command& command) { command.Reply(kExchangeTerms); }
 
-void ExchangeCores(Command& command, std::string_view core_and_count) {
+void ExchangeCores(Command& command, const CommandFields& fields) {
   constexpr std::string_view kNotExchanged = "\r\n该物品不能兑换，仅魔核兑换火能值。";
   constexpr std::string_view kBadCount = "\r\n兑换数量有误！";
-  const auto fields = SplitFields(core_and_count);
-  if (!fields) return;
-  const std::string_view core = fields->first;
+  const std::string_view core = fields.first;
   if (!Contains(core, "魔核")) return command.Reply(kNotExchanged);
   const Catalogue catalogue(command.store());
   if (!catalogue.IsMaterial(core)) return command.Reply(Join("\r\n该物品【", core, "】名称错误。"));
-  const Number count = ToAmount(fields->rest);
+  const Number count = ToAmount(fields.rest);
   if (count < 1) return command.Reply(kBadCount);
   Inventory inventory = command.player().inventory();
   if (inventory.Count(core) < count) return command.Reply("\r\n兑换数量不足！");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/model/command.h"
+#include "game/model/command_fields.h"
 
 namespace xinghe {
 
@@ -12,7 +13,7 @@ void ShowFireRoom(Command& command);
 
 void ShowCoreExchangeTerms(Command& command);
 // `core_and_count` is as typed: 一阶木系魔核*3
-void ExchangeCores(Command& command, std::string_view core_and_count);
+void ExchangeCores(Command& command, const CommandFields& fields);
 
 // A question stays open, and is asked again, until it is answered. Only answers count against the
 // day's limit.
