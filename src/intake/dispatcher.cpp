@@ -2,6 +2,7 @@
 
 #include "game/character/handlers.h"
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "game/model/player_registry.h"
 #include "game/model/rolls.h"
 #include "intake/anti_spam.h"
@@ -43,7 +44,7 @@ void AnswerNewcomer(Command& command) {
 void ReviveIfDue(Player player, Datetime now) {
   if (!player.IsDead() || player.SecondsUntilRevival(now) > 0) return;
   player.Revive();
-  player.Set(kLocation, "传送点");
+  player.Set(kLocation, kTeleportPoint);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void DispatchGameCommand(Command& command) {
   if (player.Get(kElement).size() < 2) player.Set(kElement, RollOneOf(command, kElements));
   if (command.message().starts_with("注册")) {
     return command.SendReply(
-        Join("To：", player.name(), "\r\n您已注册过了噢，发送[个人信息]可以查看你的信息噢！"));
+        Join(NameHeader(player), "\r\n您已注册过了噢，发送[个人信息]可以查看你的信息噢！"));
   }
 
   const std::string location = player.Get(kLocation);

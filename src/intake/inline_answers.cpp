@@ -1,8 +1,6 @@
 #include "intake/inline_answers.h"
 
 #include "game/model/alchemist.h"
-#include "game/model/catalogue.h"
-#include "text/join.h"
 
 namespace xinghe {
 
@@ -13,9 +11,7 @@ void TeachFoundationRecipe(Command& command) {
   if (KnowsRecipe(player, kPill)) {
     return command.Reply("\r\n您已获取该丹方，在炼药师手中有意想不到的作用呢！");
   }
-  LearnRecipe(player, kPill);
-  command.Reply(Join("\r\n【获得丹方】\r\n恭喜您获得新丹方：\r\n", kPill, "=",
-                     Catalogue(command.store()).RecipeText(kPill)));
+  TeachRecipe(command, kPill);
 }
 
 void DescribeGame(Command& command) {

@@ -61,6 +61,8 @@ inline constexpr TextField kOwnSect{kPlayerFile, "我的宗门"};
 inline constexpr TextField kRecordMainQuest{kPlayerFile, "主线任务"};  // Never read.
 inline constexpr TextField kRecordSideQuest{kPlayerFile, "支线任务"};  // Never read.
 
+inline constexpr Number kCertainBreakthrough = 10;  // As a kBreakthroughChance.
+
 // The values of a daily claim.
 inline constexpr Number kClaimedToday = 1;
 inline constexpr Number kClaimable = 2;

@@ -17,7 +17,6 @@ namespace {
 constexpr Number kStarsInRealm = std::size(kRealmPrefixes);
 
 // Chances are in tenths.
-constexpr Number kCertainChance = 10;
 constexpr Number kChanceAfterBreakthrough = 3;
 constexpr Number kLastLevelToLearnFromFailure = 36;
 
@@ -86,7 +85,7 @@ bool SwallowLevelPill(Command& command) {
         Join("\r\n该等级提升至下一等级需要一枚【", row->pill, "】\r\n<注>该丹药可在汇客交易购买"));
     return false;
   }
-  if (row->assures_breakthrough) player.Set(kBreakthroughChance, kCertainChance);
+  if (row->assures_breakthrough) player.Set(kBreakthroughChance, kCertainBreakthrough);
   return true;
 }
 
@@ -132,7 +131,7 @@ void BreakThrough(Command& command) {
     return command.Reply("\r\n【突破失败】\r\n未晋升至九星！\r\n请发送[升级境界]提升境界");
   }
   if (!SwallowLevelPill(command)) return;
-  if (command.RandomInt(1, kCertainChance) > player.Get(kBreakthroughChance)) {
+  if (command.RandomInt(1, kCertainBreakthrough) > player.Get(kBreakthroughChance)) {
     return SufferBacklash(command);
   }
 

@@ -7,13 +7,12 @@
 #include "game/character/meditation_factors.h"
 #include "game/character/tower.h"
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "text/join.h"
 
 namespace xinghe {
 namespace {
 
-constexpr std::string_view kHome = "府邸";
-constexpr std::string_view kOuterCourt = "迦南外院";
 constexpr std::string_view kBloodPool = "天山血潭";
 
 constexpr Number kLongestMeditationMinutes = 24 * 60;  // Anywhere but in the tower.
@@ -21,7 +20,6 @@ constexpr Number kLeastFireEnergy = 500;
 
 constexpr int kBloodPoolWeekdays[] = {4, 7};  // Wednesday and Saturday.
 constexpr Number kMinutesForBreakthroughChance = 4 * 60;
-constexpr Number kHighestChanceFromPool = 10;
 // Above this level the pool still raises the chance, but no longer says so.
 constexpr Number kLastLevelToldOfChance = 63;
 
@@ -87,7 +85,7 @@ struct MeditationPlace {
 };
 
 constexpr MeditationPlace kMeditationPlaces[] = {
-    {kHome, StartAtHome},
+    {kHomePlace, StartAtHome},
     {kOuterCourt, StartInOuterCourt},
     {kFireTower, StartInTower},
     {kBloodPool, StartInBloodPool},
@@ -125,7 +123,7 @@ void RaiseBreakthroughChance(Player player, Number minutes) {
   const Number rise = minutes / kMinutesForBreakthroughChance;
   if (rise < 1) return;
   const Number chance = CappedAdd(player.Get(kBreakthroughChance), rise);
-  player.Set(kBreakthroughChance, std::min(chance, kHighestChanceFromPool));
+  player.Set(kBreakthroughChance, std::min(chance, kCertainBreakthrough));
 }
 
 Number WithPlaceFactors(const Player& player, Number experience) {

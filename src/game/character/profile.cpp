@@ -3,6 +3,7 @@
 
 #include "game/character/handlers.h"
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -19,7 +20,8 @@ std::string StatusView(const Player& player) {
   const Inventory inventory = player.inventory();
   const std::string fire = player.Get(kEquippedFire);
   const std::string_view fire_label = Includes(kBeastFires, fire) ? "☆兽  火：" : "☆异  火：";
-  const std::string place = Join(player.IsAt("府邸") ? player.name() : "", player.Get(kLocation));
+  const std::string place =
+      Join(player.IsAt(kHomePlace) ? player.name() : "", player.Get(kLocation));
   // clang-format off
   return Join("★==个人信息==★\r\nTo：", player.name(),
               "\r\n☆VIP等级：", player.Get(kVipLevel),

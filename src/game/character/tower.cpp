@@ -2,6 +2,7 @@
 #include "game/character/tower.h"
 
 #include "game/character/handlers.h"
+#include "game/model/place_names.h"
 #include "text/gbk.h"
 #include "text/join.h"
 

@@ -7,7 +7,6 @@
 
 namespace xinghe {
 
-inline constexpr std::string_view kFireTower = "焚天炼气塔";
 inline constexpr Number kTopTowerFloor = 9;
 
 inline bool IsTowerFloor(Number floor) { return floor >= 1 && floor <= kTopTowerFloor; }

@@ -6,6 +6,7 @@
 #include "game/character/main_quest.h"
 #include "game/character/meditation.h"
 #include "game/model/holdings.h"
+#include "game/model/place_names.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -94,13 +95,13 @@ std::string WalkToHall(Command& command) {
       "\r\n----------------\r\n萧战：\r\n萧家最幸运的事就是出现了像你这样的天才"
       "\r\n----------------\r\n【地图出口】\r\n南：斗技堂\r\n北：乌坦城大街\r\n西：萧家后山"
       "\r\n东：",
-      player.name(), "府邸");
+      player.name(), kHomePlace);
 }
 
 std::string WalkHome(Command& command) {
   Player player = command.player();
-  player.Set(kLocation, "府邸");
-  return Join("\r\n当前位置：", player.name(), "府邸",
+  player.Set(kLocation, kHomePlace);
+  return Join("\r\n当前位置：", player.name(), kHomePlace,
               "\r\n----------------\r\n药老：\r\n斗气大陆实力为尊，切莫懈怠！\r\n<可用指令>\r\n打坐"
               "\r\n----------------\r\n【地图出口】\r\n西：萧家大厅");
 }

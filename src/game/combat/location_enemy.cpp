@@ -2,6 +2,7 @@
 
 #include "game/model/enemies.h"
 #include "game/model/guards.h"
+#include "game/model/place_names.h"
 #include "game/model/sect_dungeon.h"
 #include "text/join.h"
 

@@ -8,6 +8,7 @@
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/notices.h"
+#include "game/model/place_names.h"
 #include "game/model/player_registry.h"
 #include "game/model/rolls.h"
 #include "game/model/rounding.h"
@@ -53,11 +54,11 @@ std::optional<std::string> ReasonToSpare(const Player& target, const Player& att
     return Join("\r\n该账号【", target.id(), "】未注册游戏！");
   }
   const std::string place = target.Get(kLocation);
-  if (target.id() == attacker.id() || !attacker.IsAt(place) || place == "府邸" ||
-      place == "传送点") {
+  if (target.id() == attacker.id() || !attacker.IsAt(place) || place == kHomePlace ||
+      place == kTeleportPoint) {
     return "\r\n该位置无法攻击或敌方距离过远！";
   }
-  if (target.IsAcademyStudent() && (Contains(place, "迦南") || place == "焚天炼气塔")) {
+  if (target.IsAcademyStudent() && (Contains(place, "迦南") || place == kFireTower)) {
     return "\r\n对方为迦南弟子，受迦南学院保护，无法攻击哦！";
   }
   if (target.IsDead()) return "\r\n对方角色复活中，无法攻击！";
@@ -100,9 +101,7 @@ Blows BlowsOf(const Player& attacker, const Player& target, std::optional<Number
 }
 
 // Unlike a reply header, it shows the badge as it is stored and never the realm.
-std::string NoticeHeader(const Player& target) {
-  return Join("To：", target.name(), "[", target.Get(kBadge), "]");
-}
+std::string NoticeHeader(const Player& target) { return ReplyHeader(target, target.Get(kBadge)); }
 
 std::string DeathText(const Player& killer) {
   return Join("\r\n【角色死亡】\r\n复活时间：298 S\r\n敌人QQ：", killer.id(),
@@ -131,10 +130,10 @@ void KillTarget(Command& command, Player target) {
 void KillAttacker(Command& command, const Player& target) {
   command.player().Die(command.now());
   const std::string prize = PayPrize(command, target);
-  if (const std::string name = target.name(); name.size() > 2) {
+  if (target.name().size() > 2) {
     Notify(command, kDuelNotice, target,
-           Join("To：", name, "\r\n【对方偷袭失败】\r\n敌方已死亡！\r\n敌方QQ：", command.sender(),
-                prize, kSwitchHint));
+           Join(NameHeader(target), "\r\n【对方偷袭失败】\r\n敌方已死亡！\r\n敌方QQ：",
+                command.sender(), prize, kSwitchHint));
   }
   command.Reply(DeathText(target));
 }

@@ -1,7 +1,5 @@
 // The skill hall (斗气阁), which teaches two skills for free, and the equipping and discarding of
 // skills, which work anywhere.
-#include <algorithm>
-
 #include "game/combat/handlers.h"
 #include "game/model/catalogue.h"
 #include "game/model/command_table.h"
@@ -72,11 +70,6 @@ void Discard(Command& command, std::string_view slot_word) {
   const std::string skill = player.Get(*slot);
   player.Set(*slot, kNone);
   command.Reply(Join("\r\n【舍弃成功】\r\n您已舍弃斗技-", skill));
-}
-
-bool HasEquipped(const Player& player, std::string_view skill) {
-  return std::ranges::any_of(kSkillSlots,
-                             [&](TextField slot) { return player.Get(slot) == skill; });
 }
 
 void Equip(Command& command, std::string_view name) {

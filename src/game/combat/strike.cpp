@@ -6,6 +6,7 @@
 #include "game/model/enemies.h"
 #include "game/model/fires.h"
 #include "game/model/notices.h"
+#include "game/model/place_names.h"
 #include "game/model/rounding.h"
 #include "game/model/sect_dungeon.h"
 #include "text/join.h"
@@ -78,7 +79,7 @@ void NotifySectBossKilled(Command& command, std::string_view sect, const AttackP
     if (id == command.sender()) continue;
     const Player member = command.PlayerOf(id);
     Notify(command, kSectNotice, member,
-           Join("To：", member.name(), kRule, "\r\n所在宗门：", sect,
+           Join(NameHeader(member), kRule, "\r\n所在宗门：", sect,
                 "\r\n副本关闭：BOSS已击败\r\n参与挑战：获得副本奖励", kRule,
                 "\r\n<可用指令>\r\n领取副本奖励",
                 member.IsAt(kSectDungeonPlace) ? path.dungeon_commands : "\r\n关闭宗门提醒"));

@@ -126,7 +126,7 @@ void BuySkillBook(Command& command, const AuctionLot& lot) {
 void TellSeller(Command& command, const Player& seller, const AuctionLot& lot) {
   if (!seller.IsRegistered()) return;
   Notify(command, kAuctionNotice, seller,
-         Join("To：", seller.name(),
+         Join(NameHeader(seller),
               "\r\n【出售成功】\r\n雅菲：\r\n客观，已经顺利为您出售物品了，欢迎您下次再来哦！"
               "\r\n出售物品：[",
               lot.item, "]*", lot.count, "\r\n出售金币：", lot.price, "\r\n金币余额：",

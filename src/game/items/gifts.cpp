@@ -36,7 +36,7 @@ std::string Give(Command& command, const CommandFields& fields) {
 
   const std::string goods = Join("\r\n赠送物品：【", item, "】*", count);
   Notify(command, kGiftNotice, receiver,
-         Join("To：", receiver.name(), "\r\n【收到物品】\r\n赠送账号：", giver.id(), goods));
+         Join(NameHeader(receiver), "\r\n【收到物品】\r\n赠送账号：", giver.id(), goods));
   return Join("赠送成功！\r\n赠送账号：", receiver.id(), goods);
 }
 
@@ -54,7 +54,7 @@ std::string Transfer(Command& command, const CommandFields& fields) {
 
   const std::string sum = Join("\r\n转账数量：", amount, "金币");
   Notify(command, kTransferNotice, receiver,
-         Join("To：", receiver.name(), "\r\n【收到转账】\r\n转账账号：", payer.id(), sum));
+         Join(NameHeader(receiver), "\r\n【收到转账】\r\n转账账号：", payer.id(), sum));
   return Join("转账成功！\r\n转账账号：", receiver.id(), sum);
 }
 

@@ -81,8 +81,6 @@ constexpr PurificationStone kPurificationStones[] = {
     {.name = "净化神石"},
 };
 
-constexpr Number kCertainBreakthrough = 10;
-
 struct BreakthroughPill {
   std::string_view name;
   Number level;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/catalogue.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -17,6 +18,12 @@ bool KnowsRecipe(const Player& player, std::string_view pill) {
 
 void LearnRecipe(Player player, std::string_view pill) {
   player.Set(NumberField{kAlchemyFile, Join(pill, kRecipeKnownSuffix)}, 1);
+}
+
+void TeachRecipe(Command& command, std::string_view pill) {
+  LearnRecipe(command.player(), pill);
+  command.Reply(Join("\r\n【获得丹方】\r\n恭喜您获得新丹方：\r\n", pill, "=",
+                     Catalogue(command.store()).RecipeText(pill)));
 }
 
 }  // namespace xinghe

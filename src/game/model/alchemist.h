@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/model/player.h"
+#include "game/model/command.h"
 
 namespace xinghe {
 
@@ -18,5 +18,7 @@ Number RankOfGrade(std::string_view grade);
 
 bool KnowsRecipe(const Player& player, std::string_view pill);
 void LearnRecipe(Player player, std::string_view pill);
+// The sender learns it and is shown it.
+void TeachRecipe(Command& command, std::string_view pill);
 
 }  // namespace xinghe

@@ -55,10 +55,12 @@ std::string Player::ShownTitle() const {
   return badge && badge->is_shown ? badge->grade : Get(kRealm);
 }
 
+std::string NameHeader(const Player& player) { return Join("To：", player.name()); }
+
 std::string ReplyHeader(const Player& player) { return ReplyHeader(player, player.ShownTitle()); }
 
 std::string ReplyHeader(const Player& player, std::string_view title) {
-  return Join("To：", player.name(), "[", title, "]");
+  return Join(NameHeader(player), "[", title, "]");
 }
 
 }  // namespace xinghe

@@ -51,6 +51,8 @@ class Player : public Record {
   std::string ShownTitle() const;
 };
 
+// To：萧炎
+std::string NameHeader(const Player& player);
 // To：萧炎[一段斗气]
 std::string ReplyHeader(const Player& player);
 std::string ReplyHeader(const Player& player, std::string_view title);

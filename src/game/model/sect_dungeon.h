@@ -10,8 +10,6 @@
 
 namespace xinghe {
 
-inline constexpr std::string_view kSectDungeonPlace = "禁锢圣地";
-
 struct SectDungeonBoss {
   Number level;
   std::string_view name;

@@ -1,5 +1,7 @@
 #include "game/model/skills.h"
 
+#include <algorithm>
+
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -15,6 +17,11 @@ void AddSkillBook(Player player, std::string_view skill) {
 
 void AppendSkillBook(Player player, std::string_view skill) {
   player.Set(kSkillBooks, Join(player.Get(kSkillBooks), skill, "|"));
+}
+
+bool HasEquipped(const Player& player, std::string_view skill) {
+  return std::ranges::any_of(kSkillSlots,
+                             [&](TextField slot) { return player.Get(slot) == skill; });
 }
 
 std::optional<TextField> FirstFreeSlot(const Player& player) {

@@ -18,6 +18,7 @@ void AddSkillBook(Player player, std::string_view skill);
 // Adds the book even if he owns it already, as a quest's reward does.
 void AppendSkillBook(Player player, std::string_view skill);
 
+bool HasEquipped(const Player& player, std::string_view skill);
 // The lowest of kSkillSlots that holds kNone.
 std::optional<TextField> FirstFreeSlot(const Player& player);
 

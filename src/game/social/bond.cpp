@@ -31,7 +31,7 @@ std::string DescribeBonded(const Bond& bond, const Player& other) {
 }
 
 std::string BondNoticeHeader(const Player& player) {
-  return Join("To：", player.name(), "[", player.Get(kRealm), "]");
+  return ReplyHeader(player, player.Get(kRealm));
 }
 
 }  // namespace xinghe

@@ -2,6 +2,7 @@
 // The request inbox answers an invitation.
 #include "game/model/command_table.h"
 #include "game/model/guards.h"
+#include "game/model/place_names.h"
 #include "game/social/bond.h"
 #include "game/social/handlers.h"
 #include "game/social/request_list.h"
@@ -72,7 +73,7 @@ void EnterDungeon(Command& command) {
 void LeaveDungeon(Command& command) {
   Player player = command.player();
   if (!player.IsAt(kCoupleDungeon)) return command.Reply("\r\n您并没有进入情侣副本哦！");
-  player.Set(kLocation, "传送点");
+  player.Set(kLocation, kTeleportPoint);
   command.Reply("\r\n退出情侣副本成功！");
 }
 

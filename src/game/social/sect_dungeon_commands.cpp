@@ -1,6 +1,7 @@
 // Opening, entering and leaving a sect's dungeon, and the reward for having fought its boss. The
 // fight itself is an ordinary one against the enemy of a place.
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "game/model/sect_dungeon.h"
 #include "game/model/skills.h"
 #include "game/social/sect_commands.h"
@@ -97,7 +98,7 @@ void LeaveSectDungeon(Command& command) {
   Player player = command.player();
   if (!player.IsAt(kSectDungeonPlace)) return command.Reply("\r\n【退出无效】\r\n您未处于副本中！");
 
-  player.Set(kLocation, "传送点");
+  player.Set(kLocation, kTeleportPoint);
   // The answer is a location page, so it gets that page's keyboard.
   command.ReplaceMessage("位置");
   command.Reply(

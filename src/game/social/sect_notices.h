@@ -10,7 +10,7 @@
 namespace xinghe {
 
 inline void NotifySectMember(Command& command, const Player& member, std::string_view text) {
-  Notify(command, kSectNotice, member, Join("To：", member.name(), text));
+  Notify(command, kSectNotice, member, Join(NameHeader(member), text));
 }
 
 // Everybody but the sender.

@@ -1,5 +1,6 @@
 #include "game/social/sect_record.h"
 
+#include "store/cleanup_queue.h"
 #include "text/gbk.h"
 
 namespace xinghe {
@@ -49,7 +50,7 @@ void SectRecord::Dissolve() {
   for (const SectRoster::Entry& entry : roster().Entries()) Disown(Player(store(), entry.id));
   SetRoster(SectRoster());
   NumberedList(store(), kSectList).Remove(name());
-  NumberedList(store(), kCleanupSects, {.free_mark = "", .shortest_value = 1}).Insert(name());
+  CleanupQueue(store(), kCleanupSects).Insert(name());
 }
 
 // A stale roster may list a player who has since joined another sect.

@@ -1,6 +1,7 @@
 // The academy (迦南学院): who is let into its two courts, and which command is served in which. It
 // serves a player who is meditating or dead like any other.
 #include "game/model/command_table.h"
+#include "game/model/place_names.h"
 #include "game/world/academy_studies.h"
 #include "game/world/bounty_board.h"
 #include "game/world/fire_room.h"
@@ -88,8 +89,8 @@ void HandleAcademy(Command& command) {
   if (!player.IsAcademyStudent() && command.message() != kJoinWord) {
     return command.Reply("\r\n您还不是迦南弟子，不能执行该操作");
   }
-  if (player.IsAt("迦南外院")) return RunCommandTable(command, kOuterCourtCommands);
-  if (!player.IsAt("迦南内院")) return;
+  if (player.IsAt(kOuterCourt)) return RunCommandTable(command, kOuterCourtCommands);
+  if (!player.IsAt(kInnerCourt)) return;
   if (player.Get(kLevel) < kInnerCourtMinLevel) {
     return command.Reply("\r\n晋升斗王后才能进入迦南内院哟！");
   }

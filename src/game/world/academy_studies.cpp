@@ -1,7 +1,5 @@
 #include "game/world/academy_studies.h"
 
-#include <algorithm>
-
 #include "game/model/alchemist.h"
 #include "game/model/catalogue.h"
 #include "game/model/skills.h"
@@ -14,10 +12,6 @@ namespace {
 constexpr Number kFireCluesMinLevel = 55;
 constexpr Number kAlchemyNotesMinRank = 4;
 
-bool HasEquipped(const Player& player, std::string_view skill) {
-  return std::ranges::any_of(kSkillSlots, [&](auto slot) { return player.Get(slot) == skill; });
-}
-
 }  // namespace
 
 void StudyAcademyRecipe(Command& command, std::string_view pill) {
@@ -25,9 +19,7 @@ void StudyAcademyRecipe(Command& command, std::string_view pill) {
   if (!player.IsAlchemist()) return command.Reply("\r\n仅炼药师查看！");
   if (KnowsRecipe(player, pill)) return command.Reply("\r\n您已获取该丹方，发送[炼药]可查看！");
 
-  LearnRecipe(player, pill);
-  command.Reply(Join("\r\n【获得丹方】\r\n恭喜您获得新丹方：\r\n", pill, "=",
-                     Catalogue(command.store()).RecipeText(pill)));
+  TeachRecipe(command, pill);
 }
 
 void StudyAcademySkill(Command& command, std::string_view skill) {

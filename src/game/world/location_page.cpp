@@ -1,6 +1,7 @@
 #include "game/world/location_page.h"
 
 #include "game/model/enemies.h"
+#include "game/model/place_names.h"
 #include "game/model/sect_dungeon.h"
 #include "game/world/page_layout.h"
 #include "text/edit.h"

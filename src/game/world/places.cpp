@@ -1,6 +1,7 @@
 #include "game/world/places.h"
 
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "text/join.h"
 
 namespace xinghe {

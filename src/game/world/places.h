@@ -12,8 +12,6 @@
 namespace xinghe {
 
 inline constexpr std::string_view kTownCentrePlace = "乌坦城大街";
-// All players' homes are this one place, which each of them sees under his own name.
-inline constexpr std::string_view kHomePlace = "府邸";
 
 // What a page shows of an enemy. The fights have figures of their own; the health, and the name of
 // a world boss, come from game/model/enemies.h.

@@ -3,6 +3,7 @@
 #include "game/model/enemies.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "game/world/handlers.h"
 #include "text/gbk.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr TextField kExits[] = {kEastExit, kWestExit, kSouthExit, kNorthExit, kRiftExit};
 
-constexpr std::string_view kTeleportPoint = "传送点";
 constexpr std::string_view kTeleportStone = "传送石";
 // From this level on a player teleports from anywhere, and for nothing.
 constexpr Number kFreeTeleportVipLevel = 3;

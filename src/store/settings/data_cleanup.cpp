@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "store/cleanup_queue.h"
 #include "store/numbered_list.h"
 #include "store/schema.h"
 
@@ -20,13 +21,13 @@ constexpr std::string_view kFilesOfSects[] = {kSectFile, kWarehouseFile};
 // Their keys are positions, even where a sect or an account has the same name.
 constexpr Section kNumberedLists[] = {kRegistry, kBountyPool, kSectList};
 
-// The clean-up reads every list up to its first empty value, and never refills a place in its own.
+// The clean-up reads the registry up to its first empty value.
 NumberedList Registry(GameStore& store) { return NumberedList(store, kRegistry, {kNone, 1}); }
-NumberedList Queue(GameStore& store, Section list) { return NumberedList(store, list, {"", 1}); }
 
 Names QueuedNames(GameStore& store, Section list) {
   Names names;
-  for (const NumberedList::Entry& entry : Queue(store, list).Entries()) names.insert(entry.value);
+  for (const NumberedList::Entry& entry : CleanupQueue(store, list).Entries())
+    names.insert(entry.value);
   return names;
 }
 
@@ -55,7 +56,7 @@ void CutKeys(GameStore& store, std::span<const std::string_view> files, const Na
 
 bool QueueForCleanup(GameStore& store, std::string_view id) {
   if (!Registry(store).Contains(id)) return false;
-  NumberedList queue = Queue(store, kCleanupAccounts);
+  NumberedList queue = CleanupQueue(store, kCleanupAccounts);
   if (!queue.Contains(id)) queue.Insert(id);
   return true;
 }

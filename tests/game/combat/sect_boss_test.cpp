@@ -1,4 +1,5 @@
 #include "game/model/notices.h"
+#include "game/model/place_names.h"
 #include "game/model/sect_dungeon.h"
 #include "support/game_test.h"
 
