@@ -2,6 +2,7 @@
 
 #include "game/model/catalogue.h"
 #include "game/model/command_fields.h"
+#include "game/model/echo.h"
 #include "game/model/player_registry.h"
 #include "game/model/vip.h"
 #include "intake/group_switch.h"
@@ -78,9 +79,10 @@ std::string Reward(GameStore& store, std::string_view arguments) {
   const auto fields = SplitFields(arguments);
   if (!fields) return "【格式错误】\r\n奖励格式：\r\n奖励123456*物品名*数量";
   const std::string_view id = fields->first;
-  if (!PlayerRegistry(store).Contains(id)) return Join("奖励账号【", id, "】不存在");
+  if (!PlayerRegistry(store).Contains(id)) return Join("奖励账号", EchoInBrackets(id), "不存在");
   const auto [item, count_text] = SplitAtLast(fields->rest, fields->separator).value_or(Halves{});
-  if (!CanBeRewarded(Catalogue(store), item)) return Join("奖励物品【", item, "】不存在");
+  if (!CanBeRewarded(Catalogue(store), item))
+    return Join("奖励物品", EchoInBrackets(item), "不存在");
   const Number count = ToAmount(count_text);
   Inventory inventory(store, id);
   if (count < 1 || count > kLargestReward || !inventory.HasRoomFor(item, count)) {

@@ -5,6 +5,7 @@
 #include "game/combat/handlers.h"
 #include "game/combat/skill_use.h"
 #include "game/model/command_fields.h"
+#include "game/model/echo.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/notices.h"
@@ -51,7 +52,7 @@ std::optional<std::string_view> TargetIdOf(std::string_view message) {
 // Nothing if `attacker` may attack `target`.
 std::optional<std::string> ReasonToSpare(const Player& target, const Player& attacker) {
   if (!IsAccountId(target.id()) || !PlayerRegistry(target.store()).Contains(target.id())) {
-    return Join("\r\n该账号【", target.id(), "】未注册游戏！");
+    return Join("\r\n该账号", EchoInBrackets(target.id()), "未注册游戏！");
   }
   const std::string place = target.Get(kLocation);
   if (target.id() == attacker.id() || !attacker.IsAt(place) || place == kHomePlace ||

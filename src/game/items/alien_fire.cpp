@@ -2,10 +2,10 @@
 // fire level. The level belongs to the player and stays when he changes fires.
 #include <vector>
 
-#include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/model/catalogue.h"
 #include "game/model/command_table.h"
+#include "game/model/echo.h"
 #include "game/model/fires.h"
 #include "game/model/guards.h"
 #include "text/join.h"

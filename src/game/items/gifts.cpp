@@ -1,10 +1,10 @@
 // Giving items and materials (赠送) or gold (转账) to another player. Both are free, and open to a
 // player who is meditating or dead.
-#include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/items/handover.h"
 #include "game/model/catalogue.h"
 #include "game/model/command_fields.h"
+#include "game/model/echo.h"
 #include "game/model/notices.h"
 #include "game/model/player_registry.h"
 #include "text/edit.h"

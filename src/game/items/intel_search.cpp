@@ -1,10 +1,10 @@
 // The intelligence office (情报收集处) sells what it knows: where a material drops and what it is
 // good for, or who a player is and where he stands.
-#include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/items/material_intel.h"
 #include "game/model/catalogue.h"
 #include "game/model/command_fields.h"
+#include "game/model/echo.h"
 #include "game/model/lookup.h"
 #include "game/model/player_registry.h"
 #include "text/join.h"

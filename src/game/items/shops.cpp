@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "game/items/echo.h"
 #include "game/items/handlers.h"
 #include "game/model/catalogue.h"
 #include "game/model/command_table.h"
+#include "game/model/echo.h"
 #include "game/model/guards.h"
 #include "game/model/lookup.h"
 #include "game/model/rounding.h"

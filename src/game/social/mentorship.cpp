@@ -1,5 +1,6 @@
 #include "game/social/mentorship.h"
 
+#include "game/model/echo.h"
 #include "game/social/bond.h"
 #include "game/social/request_list.h"
 #include "text/join.h"
@@ -15,7 +16,7 @@ void Ask(Command& command, const RequestKind& kind, const Bond& bond, std::strin
   const Player other = command.PlayerOf(id);
   if (id == player.id()) return command.Reply(bond.to_self);
   if (!CanReceiveRequests(command.store(), id)) {
-    return command.Reply(Join("\r\n该QQ号【", id, "】账号错误或未注册游戏"));
+    return command.Reply(Join("\r\n该QQ号", EchoInBrackets(id), "账号错误或未注册游戏"));
   }
   const bool seeks_master = &bond == &kBondToMaster;
   if ((seeks_master ? other : player).Get(kLevel) < kLowestMasterLevel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/catalogue.h"
+#include "game/model/echo.h"
 #include "game/model/lookup.h"
 #include "game/model/rounding.h"
 #include "game/social/sect_commands.h"
@@ -58,7 +59,7 @@ void DonateToSect(Command& command, const CommandFields& fields) {
   Inventory inventory = command.player().inventory();
   const std::string_view item = fields.first;
   if (!Includes(WarehouseGoods(command.store()), item)) {
-    return command.Reply(Join("\r\n该物品【", item, "】无法捐献！"));
+    return command.Reply(Join("\r\n该物品", EchoInBrackets(item), "无法捐献！"));
   }
   const auto count = TradeCount(fields.rest);
   if (!count) return command.Reply(kBadCount);
@@ -85,7 +86,7 @@ void ExchangeFromWarehouse(Command& command, const CommandFields& fields) {
   Inventory inventory = command.player().inventory();
   const std::string_view item = fields.first;
   if (!Includes(WarehouseGoods(command.store()), item)) {
-    return command.Reply(Join("\r\n该物品【", item, "】无法兑换！"));
+    return command.Reply(Join("\r\n该物品", EchoInBrackets(item), "无法兑换！"));
   }
   const auto count = TradeCount(fields.rest);
   if (!count) return command.Reply(kBadCount);

@@ -1,4 +1,5 @@
 // What a sect's leaders may do to its people: appoint, dismiss, hand over, expel and dissolve.
+#include "game/model/echo.h"
 #include "game/social/sect_commands.h"
 #include "game/social/sect_notices.h"
 #include "game/social/sect_record.h"
@@ -22,7 +23,7 @@ void AppointViceMaster(Command& command, const CommandFields& fields) {
   }
   if (!roster.HasFreeViceSlot()) return command.Reply("\r\n副宗主职位已满！");
   if (roster.RoleOf(id) != SectRole::kMember) {
-    return command.Reply(Join("\r\n该QQ【", id, "】未加入您的宗门"));
+    return command.Reply(Join("\r\n该QQ", EchoInBrackets(id), "未加入您的宗门"));
   }
 
   roster.Appoint(id);

@@ -1,6 +1,7 @@
 #include "game/world/fire_room.h"
 
 #include "game/model/catalogue.h"
+#include "game/model/echo.h"
 #include "game/model/rolls.h"
 #include "game/world/numbered_draw.h"
 #include "game/world/page_layout.h"
@@ -75,7 +76,8 @@ void ExchangeCores(Command& command, const CommandFields& fields) {
   const std::string_view core = fields.first;
   if (!Contains(core, "魔核")) return command.Reply(kNotExchanged);
   const Catalogue catalogue(command.store());
-  if (!catalogue.IsMaterial(core)) return command.Reply(Join("\r\n该物品【", core, "】名称错误。"));
+  if (!catalogue.IsMaterial(core))
+    return command.Reply(Join("\r\n该物品", EchoInBrackets(core), "名称错误。"));
   const Number count = ToAmount(fields.rest);
   if (count < 1) return command.Reply(kBadCount);
   Inventory inventory = command.player().inventory();
