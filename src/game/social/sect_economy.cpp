@@ -8,6 +8,7 @@
 #include "game/model/rounding.h"
 #include "game/social/sect_commands.h"
 #include "game/social/sect_record.h"
+#include "text/gbk.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -144,7 +145,9 @@ void BuyFromSectShop(Command& command, const CommandFields& fields) {
   Inventory inventory = command.player().inventory();
   const std::string_view item = fields.first;
   const SectShopOffer* offer = FindRow(kSectShopOffers, &SectShopOffer::item, item);
-  if (!offer) return command.Reply(Join("\r\n该物品", item, "无法购买！"));
+  if (!offer) {
+    return command.Reply(Join("\r\n该物品", DropHalfCharacter(item), "无法购买！"));
+  }
   const auto count = TradeCount(fields.rest);
   if (!count || !inventory.HasRoomFor(item, *count)) {
     return command.Reply("\r\n购买数量为1-100之间哦");

@@ -3,6 +3,7 @@
 #include "game/social/sect_commands.h"
 #include "game/social/sect_notices.h"
 #include "game/social/sect_record.h"
+#include "text/gbk.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -87,7 +88,9 @@ void ExpelFromSect(Command& command, const CommandFields& fields) {
   if (!roster.IsLeader(command.sender())) return command.Reply("\r\n仅宗主及副宗主操作");
   const Player member = command.PlayerOf(fields.rest);
   const auto role = roster.RoleOf(member.id());
-  if (!role) return command.Reply(Join("\r\n该账号[", member.id(), "]不是本宗门人员"));
+  if (!role) {
+    return command.Reply(Join("\r\n该账号[", DropHalfCharacter(member.id()), "]不是本宗门人员"));
+  }
   if (role == SectRole::kMaster) return command.Reply("\r\n【操作失败】\r\n仅宗主解散宗门");
   if (role == SectRole::kViceMaster && !roster.IsMaster(command.sender())) {
     return command.Reply("\r\n【操作失败】\r\n您没有该权限");

@@ -59,6 +59,13 @@ TEST_P(SectRoles, APieceOfTheRosterIsNoMember) {
   }
 }
 
+TEST_P(SectRoles, HalfACharacterIsNotEchoed) {
+  ExpectRefusals({
+      {master, "宗员踢出*12\x81", "\r\n该账号[12]不是本宗门人员"},
+      {master, "宗门购买丹\x81*1", "\r\n该物品丹无法购买！"},
+  });
+}
+
 TEST_P(SectRoles, OnlyTheExpelledPlayerIsTold) {
   const Response response = vice.Say("宗员踢出*" + member.id());
   EXPECT_THAT(response.answers, testing::IsEmpty());
