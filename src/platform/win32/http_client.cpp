@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/code_pages.h"
+#include "platform/win32/wide_text.h"
 
 namespace xinghe {
 namespace {
@@ -24,11 +24,6 @@ auto Require(auto result) {
   return result;
 }
 
-std::wstring Wide(std::string_view text) {
-  const std::u16string units = GbkToUtf16(text);
-  return {units.begin(), units.end()};
-}
-
 void SetOption(HINTERNET handle, DWORD option, DWORD value) {
   Require(WinHttpSetOption(handle, option, &value, sizeof value));
 }
@@ -36,7 +31,7 @@ void SetOption(HINTERNET handle, DWORD option, DWORD value) {
 Handle OpenSession(const std::string& proxy) {
   return Handle(Require(
       proxy.empty() ? WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, 0)
-                    : WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NAMED_PROXY, Wide(proxy).c_str(),
+                    : WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_NAMED_PROXY, ToWide(proxy).c_str(),
                                   nullptr, 0)));
 }
 
@@ -55,7 +50,7 @@ struct Address {
 };
 
 Address ParseUrl(std::string_view text) {
-  const std::wstring url = Wide(text.substr(0, text.find('#')));
+  const std::wstring url = ToWide(text.substr(0, text.find('#')));
   // Split here, because WinHTTP may lose a query that follows the port directly.
   const std::size_t origin_size =
       std::min(url.find_first_of(L"/?", url.find(L"://") + 3), url.size());
@@ -88,8 +83,8 @@ int Transmit(HINTERNET request, const std::string& body) {
 int TransmitWithProxyLogin(HINTERNET request, const HttpCall& call) {
   const auto log_in = [&](DWORD scheme) {
     return WinHttpSetCredentials(request, WINHTTP_AUTH_TARGET_PROXY, scheme,
-                                 Wide(call.proxy.user).c_str(), Wide(call.proxy.password).c_str(),
-                                 nullptr);
+                                 ToWide(call.proxy.user).c_str(),
+                                 ToWide(call.proxy.password).c_str(), nullptr);
   };
   log_in(WINHTTP_AUTH_SCHEME_BASIC);
   const int status = Transmit(request, call.body);
@@ -103,11 +98,11 @@ int TransmitWithProxyLogin(HINTERNET request, const HttpCall& call) {
 std::string ReadHeaders(HINTERNET request) {
   DWORD size = 0;  // In bytes.
   WinHttpQueryHeaders(request, WINHTTP_QUERY_RAW_HEADERS_CRLF, nullptr, nullptr, &size, nullptr);
-  std::u16string headers(size / sizeof(char16_t), u'\0');
+  std::wstring headers(size / sizeof(wchar_t), L'\0');
   Require(WinHttpQueryHeaders(request, WINHTTP_QUERY_RAW_HEADERS_CRLF, nullptr, headers.data(),
                               &size, nullptr));
-  headers.resize(size / sizeof(char16_t));
-  return Utf16ToGbk(headers.substr(headers.find(u'\n') + 1));
+  headers.resize(size / sizeof(wchar_t));
+  return FromWide(headers.substr(headers.find(L'\n') + 1));
 }
 
 std::string ReadBody(HINTERNET request) {
@@ -125,14 +120,14 @@ HttpResponse Perform(HINTERNET session, const HttpCall& call) {
   const Address address = ParseUrl(call.url);
   const Handle connection(Require(WinHttpConnect(session, address.host.c_str(), address.port, 0)));
   const Handle request(Require(
-      WinHttpOpenRequest(connection.get(), Wide(call.verb).c_str(), address.resource.c_str(),
+      WinHttpOpenRequest(connection.get(), ToWide(call.verb).c_str(), address.resource.c_str(),
                          nullptr, nullptr, nullptr, address.is_secure ? WINHTTP_FLAG_SECURE : 0)));
   if (!call.follow_redirects) {
     SetOption(request.get(), WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_REDIRECTS);
   }
   for (const auto& [name, value] : call.headers) {
     // The request goes out without a header that WinHTTP rejects.
-    const std::wstring line = Wide(name) + L": " + Wide(value);
+    const std::wstring line = ToWide(name) + L": " + ToWide(value);
     WinHttpAddRequestHeaders(request.get(), line.c_str(), line.size(), WINHTTP_ADDREQ_FLAG_ADD);
   }
   const bool logs_in = !call.proxy.server.empty() && !call.proxy.user.empty();
