@@ -105,7 +105,7 @@ class Window {
 
   virtual Panel& inside() = 0;
 
-  // Shows the window, in front of the others.
+  // Shows the window, in front of the others. Any thread may call this.
   virtual void Show() = 0;
   // Draws it now, for a handler that keeps the thread busy.
   virtual void Repaint() = 0;

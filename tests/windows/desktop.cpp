@@ -59,6 +59,9 @@ std::string TextOf(HWND window) {
 std::vector<HWND> Windows() {
   std::vector<HWND> found;
   EnumWindows(CollectIfVisible, reinterpret_cast<LPARAM>(&found));
+  // Tooltips and the like come and go by themselves.
+  std::erase_if(
+      found, [](HWND window) { return MAKEINTATOM(GetClassWord(window, GCW_ATOM)) != WC_DIALOG; });
   return found;
 }
 

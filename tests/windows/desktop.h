@@ -16,7 +16,7 @@ void ServeMessages();
 void WaitUntil(const std::function<bool()>& condition);
 
 std::string TextOf(HWND window);
-// The visible ones. Controls come in the order of the Tab key.
+// The visible dialogs, as all our windows are. Controls come in the order of the Tab key.
 std::vector<HWND> Windows();
 std::vector<HWND> ControlsOf(HWND window);
 

@@ -66,8 +66,10 @@ class RealSettings : public LoadedPlugin {
   HWND owner;
 };
 
-// Runs `work` on another thread while this one serves its windows.
-void OnAnotherThread(std::function<void()> work) {
+enum class Meanwhile { kServeWindows, kBlock };
+
+// Runs `work` on another thread and waits for it.
+void OnAnotherThread(Meanwhile meanwhile, std::function<void()> work) {
   struct Body {
     static DWORD WINAPI Run(void* work) {
       (*static_cast<std::function<void()>*>(work))();
@@ -75,6 +77,9 @@ void OnAnotherThread(std::function<void()> work) {
     }
   };
   const HANDLE thread = CreateThread(nullptr, 0, Body::Run, &work, 0, nullptr);
+  if (meanwhile == Meanwhile::kBlock) {
+    EXPECT_EQ(WaitForSingleObject(thread, 180'000), WAIT_OBJECT_0) << "it waits for this thread";
+  }
   WaitUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; });
   CloseHandle(thread);
 }
@@ -216,14 +221,20 @@ TEST_F(RealSettings, AskingAgainRestoresAnOpenWindowAndReopensAClosedOne) {
   Open();
   EXPECT_THAT(Windows(), testing::UnorderedElementsAre(first_main, owner));
   EXPECT_FALSE(IsIconic(main));
+
+  ShowWindow(main, SW_MINIMIZE);
+  OnAnotherThread(Meanwhile::kBlock, [&] { plugin.open_settings(""); });
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_THAT(Windows(), testing::UnorderedElementsAre(first_main, owner));
 }
 
 TEST_F(RealSettings, EveryWayOfEndingClosesEverythingWithDialogsOpen) {
   const std::function<void()> endings[] = {
       [&] { plugin.disable(""); },
-      [&] { OnAnotherThread([&] { plugin.unload(""); }); },
+      [&] { OnAnotherThread(Meanwhile::kServeWindows, [&] { plugin.unload(""); }); },
       [&] { plugin = {}; },
-      [&] { OnAnotherThread([&] { plugin = {}; }); },
+      // No library survives being unmapped under a running timer handler, so this thread rests.
+      [&] { OnAnotherThread(Meanwhile::kBlock, [&] { plugin = {}; }); },
   };
   for (const auto& end : endings) {
     SCOPED_TRACE(&end - endings);

@@ -11,8 +11,9 @@ namespace xinghe {
 namespace {
 
 BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
-  if (MAKEINTATOM(GetClassWord(window, GCW_ATOM)) == WC_DIALOG)
+  if (MAKEINTATOM(GetClassWord(window, GCW_ATOM)) == WC_DIALOG) {
     PostMessageW(window, WM_CLOSE, 0, 0);
+  }
   return TRUE;
 }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int kFirstControlId = 100;  // Above IDOK, IDCANCEL and the other ids of the system.
 constexpr UINT kBoxLeftMessage = WM_APP + 1;  // With the box's id.
 constexpr UINT kKeyMessage = WM_APP + 2;      // With the key and the control that had the focus.
+constexpr UINT kShowMessage = WM_APP + 3;
 constexpr UINT_PTR kFileDialogTimer = 1;
 constexpr UINT kFileDialogPeriod = 50;  // Milliseconds, like the next.
 constexpr UINT kPatienceWithOtherThread = 5000;
@@ -91,6 +92,11 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::Show() {
+  if (!IsOnThisThread()) {
+    // Showing it from here would wait for its thread, which may be waiting for this one.
+    PostMessageW(handle_, kShowMessage, 0, 0);
+    return;
+  }
   ShowWindow(handle_, IsIconic(handle_) ? SW_RESTORE : SW_SHOW);
   SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(IsWindowEnabled(handle_) ? handle_ : GetLastActivePopup(handle_));
@@ -119,9 +125,10 @@ void Win32Window::BrowseForFile(std::function<void(const std::string&)> on_chose
   SetTimer(handle_, kFileDialogTimer, kFileDialogPeriod, nullptr);
 }
 
-void Win32Window::CloseForRelease() {
-  if (!IsOpen()) return;
-  if (GetWindowThreadProcessId(handle_, nullptr) == GetCurrentThreadId()) return Close();
+void Win32Window::DetachForRelease() {
+  if (!IsOpen() || IsOnThisThread()) return;
+  is_detached_ = true;
+  UnhookWindowsHookEx(std::exchange(key_hook_, nullptr));
 
   // The system's own procedure takes over, and closes it when its thread gets round to it.
   const auto system_procedure = reinterpret_cast<LONG_PTR>(&DefWindowProcW);
@@ -129,6 +136,10 @@ void Win32Window::CloseForRelease() {
   for (const DialogPanel& panel : panels_) {
     SetWindowLongPtrW(panel.handle, GWLP_WNDPROC, system_procedure);
   }
+}
+
+void Win32Window::CloseForRelease() {
+  if (!is_detached_) return Close();
   PostMessageW(handle_, WM_CLOSE, 0, 0);
 }
 
@@ -203,6 +214,10 @@ LRESULT CALLBACK Win32Window::WatchKeys(int code, WPARAM removal, LPARAM message
   return CallNextHookEx(nullptr, code, removal, message);
 }
 
+bool Win32Window::IsOnThisThread() const {
+  return GetWindowThreadProcessId(handle_, nullptr) == GetCurrentThreadId();
+}
+
 bool Win32Window::Handle(HWND dialog, UINT message, WPARAM first, LPARAM second) {
   switch (message) {
     case WM_COMMAND:
@@ -213,6 +228,9 @@ bool Win32Window::Handle(HWND dialog, UINT message, WPARAM first, LPARAM second)
       return true;
     case kKeyMessage:
       OnKey(first, reinterpret_cast<HWND>(second));
+      return true;
+    case kShowMessage:
+      Show();
       return true;
     case WM_NOTIFY:
       if (const auto& notice = *reinterpret_cast<const NMHDR*>(second);

@@ -25,7 +25,9 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
   bool IsOpen() const override;
   void BrowseForFile(std::function<void(const std::string&)> on_chosen) override;
 
-  // Closes it without waiting for another thread. Afterwards it runs no code of this library.
+  // The two steps of closing without waiting for another thread. After the first, a window of
+  // another thread runs no code of this library.
+  void DetachForRelease();
   void CloseForRelease();
 
  private:
@@ -46,6 +48,7 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
                                     LPARAM second) noexcept;
   static LRESULT CALLBACK WatchKeys(int code, WPARAM removal, LPARAM message) noexcept;
 
+  bool IsOnThisThread() const;
   // False leaves the message to the system.
   bool Handle(HWND dialog, UINT message, WPARAM first, LPARAM second);
   void OnCommand(int id, int code);
@@ -65,6 +68,7 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
   std::deque<Win32Control> controls_;  // In the order of their ids.
   int open_dialogs_ = 0;
   bool is_closing_ = false;
+  bool is_detached_ = false;
   std::optional<FileDialog> file_dialog_;
   std::function<void(const std::string&)> on_file_chosen_;
 };

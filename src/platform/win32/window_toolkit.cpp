@@ -25,7 +25,11 @@ class Win32Toolkit final : public WindowToolkit {
  public:
   // Runs while the library is being released, where waiting for another thread can deadlock.
   ~Win32Toolkit() override {
-    for (const auto& window : NewestFirst()) window->CloseForRelease();
+    const Windows windows = NewestFirst();
+    // All of them first: closing one wakes its thread, which would enter this library through the
+    // key hooks and procedures of the others just as it is unmapped.
+    for (const auto& window : windows) window->DetachForRelease();
+    for (const auto& window : windows) window->CloseForRelease();
   }
 
   std::shared_ptr<Window> Create(const WindowSpec& spec) override {

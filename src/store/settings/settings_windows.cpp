@@ -38,6 +38,12 @@ void LoadMainSettingsWindow(const Form& form) {
 }  // namespace
 
 void SettingsWindows::Open() {
+  if (is_opening_.exchange(true)) return;
+  struct Done {
+    std::atomic<bool>& is_opening;
+    ~Done() { is_opening = false; }
+  } done{is_opening_};
+
   const auto open = [this](std::weak_ptr<Window>& known, const WindowSpec& spec, auto load) {
     std::shared_ptr<Window> window = known.lock();
     if (window && window->IsOpen()) return window->Show();
