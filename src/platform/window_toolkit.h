@@ -52,7 +52,7 @@ enum class ControlKind {
   kPicture,
 };
 
-struct ControlSpec {
+struct ControlPlan {
   ControlKind kind = ControlKind::kEdit;
   Box box;
   std::string_view text;
@@ -94,7 +94,7 @@ class Panel {
   virtual ~Panel() = default;
 
   // The Tab key visits controls in the order in which they were added.
-  virtual Control& Add(ControlSpec spec) = 0;
+  virtual Control& Add(ControlPlan plan) = 0;
   // Gives a page for each title. The first one is shown.
   virtual std::vector<Panel*> AddTabs(Box box, const std::vector<std::string_view>& titles) = 0;
 };
@@ -133,7 +133,7 @@ class Window {
 inline constexpr int kFrameWidth = 4;
 inline constexpr int kFrameHeight = 29;
 
-struct WindowSpec {
+struct WindowPlan {
   std::string_view title;
   int width;
   int height;
@@ -148,7 +148,7 @@ class WindowToolkit {
   virtual ~WindowToolkit() = default;
 
   // Hidden until it is shown.
-  virtual std::shared_ptr<Window> Create(const WindowSpec& spec) = 0;
+  virtual std::shared_ptr<Window> Create(const WindowPlan& plan) = 0;
   // The newest first. Any thread may call this.
   virtual void CloseAll() = 0;
 };

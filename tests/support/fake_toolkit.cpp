@@ -33,7 +33,7 @@ void FakeControl::SetRows(const std::vector<std::vector<std::string>>& new_rows)
 
 void FakeControl::Click() {
   if (kind() == ControlKind::kCheckBox) is_checked = !is_checked;
-  Run(spec_.on_action);
+  Run(plan_.on_action);
 }
 
 void FakeControl::ClickEntry(std::string_view entry) {
@@ -43,15 +43,15 @@ void FakeControl::ClickEntry(std::string_view entry) {
 void FakeControl::ClickRow(std::size_t row) {
   Require(row < std::max(entries.size(), rows.size()), "no such entry");
   choice = row;
-  Run(spec_.on_action);
+  Run(plan_.on_action);
 }
 
 void FakeControl::Type(std::string_view typed) {
-  const bool is_too_long = spec_.max_length > 0 && std::ssize(GbkToUtf16(typed)) > spec_.max_length;
-  const bool has_other_sign = spec_.is_digits_only && !typed.empty() && !IsAllDigits(typed);
-  Require(!is_too_long && !has_other_sign && !spec_.is_read_only, "the box refuses ", typed);
+  const bool is_too_long = plan_.max_length > 0 && std::ssize(GbkToUtf16(typed)) > plan_.max_length;
+  const bool has_other_sign = plan_.is_digits_only && !typed.empty() && !IsAllDigits(typed);
+  Require(!is_too_long && !has_other_sign && !plan_.is_read_only, "the box refuses ", typed);
   text = typed;
-  Run(spec_.on_leave);
+  Run(plan_.on_leave);
 }
 
 void FakeControl::Run(const ControlHandler& handler) {
@@ -103,8 +103,8 @@ bool FakeWindow::HasDialog() const {
   return std::ranges::count(toolkit_.windows, this, &FakeWindow::parent) > 0;
 }
 
-std::shared_ptr<Window> FakeToolkit::Create(const WindowSpec& spec) {
-  return windows.emplace_back(std::make_shared<FakeWindow>(*this, spec));
+std::shared_ptr<Window> FakeToolkit::Create(const WindowPlan& plan) {
+  return windows.emplace_back(std::make_shared<FakeWindow>(*this, plan));
 }
 
 FakeWindow& FakeToolkit::Find(std::string_view title) {

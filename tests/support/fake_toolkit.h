@@ -14,8 +14,8 @@ class FakeToolkit;
 
 class FakeControl final : public Control {
  public:
-  FakeControl(FakeWindow& window, ControlSpec spec)
-      : text(spec.text), window_(window), spec_(std::move(spec)) {}
+  FakeControl(FakeWindow& window, ControlPlan plan)
+      : text(plan.text), window_(window), plan_(std::move(plan)) {}
 
   std::string Text() const override;
   void SetText(std::string_view new_text) override { text = new_text; }
@@ -28,7 +28,7 @@ class FakeControl final : public Control {
   void SetVisible(bool visible) override { is_visible = visible; }
   void Focus() override {}
 
-  ControlKind kind() const { return spec_.kind; }
+  ControlKind kind() const { return plan_.kind; }
 
   // Also stands for Enter in an edit box.
   void Click();
@@ -48,15 +48,15 @@ class FakeControl final : public Control {
   void Run(const ControlHandler& handler);
 
   FakeWindow& window_;
-  ControlSpec spec_;
+  ControlPlan plan_;
 };
 
 class FakePanel final : public Panel {
  public:
   explicit FakePanel(FakeWindow& window) : window_(window) {}
 
-  Control& Add(ControlSpec spec) override {
-    return controls.emplace_back(window_, std::move(spec));
+  Control& Add(ControlPlan plan) override {
+    return controls.emplace_back(window_, std::move(plan));
   }
   std::vector<Panel*> AddTabs(Box box, const std::vector<std::string_view>& titles) override;
 
@@ -75,8 +75,8 @@ class FakePanel final : public Panel {
 
 class FakeWindow final : public Window, public std::enable_shared_from_this<FakeWindow> {
  public:
-  FakeWindow(FakeToolkit& toolkit, const WindowSpec& spec)
-      : title(spec.title), parent(spec.parent), toolkit_(toolkit) {}
+  FakeWindow(FakeToolkit& toolkit, const WindowPlan& plan)
+      : title(plan.title), parent(plan.parent), toolkit_(toolkit) {}
 
   FakePanel& inside() override { return inside_; }
   void Show() override;
@@ -97,7 +97,7 @@ class FakeWindow final : public Window, public std::enable_shared_from_this<Fake
 
 class FakeToolkit final : public WindowToolkit {
  public:
-  std::shared_ptr<Window> Create(const WindowSpec& spec) override;
+  std::shared_ptr<Window> Create(const WindowPlan& plan) override;
   void CloseAll() override { windows.clear(); }
 
   FakeWindow& Find(std::string_view title);

@@ -43,29 +43,29 @@ constexpr Look kLooks[] = {
 constexpr int kDroppedWidth = 240;
 constexpr int kDroppedHeight = 360;
 
-HWND CreateControl(HWND panel, int id, const ControlSpec& spec) {
-  const Look& look = *std::ranges::find(kLooks, spec.kind, &Look::kind);
-  const DWORD style = WS_CHILD | WS_VISIBLE | look.style | (spec.is_digits_only ? ES_NUMBER : 0) |
-                      (spec.is_read_only ? ES_READONLY : 0);
-  const Box box = spec.box;
+HWND CreateControl(HWND panel, int id, const ControlPlan& plan) {
+  const Look& look = *std::ranges::find(kLooks, plan.kind, &Look::kind);
+  const DWORD style = WS_CHILD | WS_VISIBLE | look.style | (plan.is_digits_only ? ES_NUMBER : 0) |
+                      (plan.is_read_only ? ES_READONLY : 0);
+  const Box box = plan.box;
   return CreateWindowExW(look.is_sunken ? WS_EX_CLIENTEDGE : 0, look.class_name,
-                         ToWide(spec.text).c_str(), style, box.x, box.y, box.width,
-                         spec.kind == ControlKind::kDropDown ? kDroppedHeight : box.height, panel,
+                         ToWide(plan.text).c_str(), style, box.x, box.y, box.width,
+                         plan.kind == ControlKind::kDropDown ? kDroppedHeight : box.height, panel,
                          reinterpret_cast<HMENU>(id), nullptr, nullptr);
 }
 
 }  // namespace
 
-Win32Control::Win32Control(HWND panel, int id, HFONT font, ControlSpec spec)
-    : kind_(spec.kind),
-      handle_(CreateControl(panel, id, spec)),
-      picture_(std::move(spec.picture)),
-      on_action_(std::move(spec.on_action)),
-      on_leave_(std::move(spec.on_leave)) {
+Win32Control::Win32Control(HWND panel, int id, HFONT font, ControlPlan plan)
+    : kind_(plan.kind),
+      handle_(CreateControl(panel, id, plan)),
+      picture_(std::move(plan.picture)),
+      on_action_(std::move(plan.on_action)),
+      on_leave_(std::move(plan.on_leave)) {
   Send(WM_SETFONT, reinterpret_cast<WPARAM>(font));
-  if (IsEdit()) Send(EM_SETLIMITTEXT, spec.max_length);
+  if (IsEdit()) Send(EM_SETLIMITTEXT, plan.max_length);
   if (kind_ == ControlKind::kDropDown) Send(CB_SETDROPPEDWIDTH, kDroppedWidth);
-  if (kind_ == ControlKind::kGrid) AddColumns(spec.columns);
+  if (kind_ == ControlKind::kGrid) AddColumns(plan.columns);
 }
 
 std::string Win32Control::Text() const {

@@ -10,7 +10,7 @@ namespace xinghe {
 // Its window belongs to the panel, and goes with it.
 class Win32Control final : public Control {
  public:
-  Win32Control(HWND panel, int id, HFONT font, ControlSpec spec);
+  Win32Control(HWND panel, int id, HFONT font, ControlPlan plan);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;

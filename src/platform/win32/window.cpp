@@ -41,8 +41,8 @@ HWND CreateEmptyDialog(DWORD style, DWORD extended_style, HWND parent, DLGPROC p
   return dialog;
 }
 
-void Place(HWND window, const WindowSpec& spec, HWND parent) {
-  RECT frame{0, 0, spec.width - kFrameWidth, spec.height - kFrameHeight};
+void Place(HWND window, const WindowPlan& plan, HWND parent) {
+  RECT frame{0, 0, plan.width - kFrameWidth, plan.height - kFrameHeight};
   AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE,
                      GetWindowLongW(window, GWL_EXSTYLE));
   const LONG width = frame.right - frame.left;
@@ -53,8 +53,8 @@ void Place(HWND window, const WindowSpec& spec, HWND parent) {
   const RECT screen = monitor.rcWork;
   RECT around = screen;
   if (parent) GetWindowRect(parent, &around);
-  const LONG x = (around.left + around.right - width) / 2 + spec.offset.x;
-  const LONG y = (around.top + around.bottom - height) / 2 + spec.offset.y;
+  const LONG x = (around.left + around.right - width) / 2 + plan.offset.x;
+  const LONG y = (around.top + around.bottom - height) / 2 + plan.offset.y;
   MoveWindow(window, std::max(screen.left, std::min(x, screen.right - width)),
              std::max(screen.top, std::min(y, screen.bottom - height)), width, height, FALSE);
 }
@@ -68,17 +68,17 @@ bool IsDialogKey(const MSG& message) {
 
 }  // namespace
 
-Win32Window::Win32Window(const WindowSpec& spec, std::function<void(const Win32Window&)> on_closed)
+Win32Window::Win32Window(const WindowPlan& plan, std::function<void(const Win32Window&)> on_closed)
     : on_closed_(std::move(on_closed)) {
-  if (spec.parent) parent_ = static_cast<Win32Window*>(spec.parent)->shared_from_this();
+  if (plan.parent) parent_ = static_cast<Win32Window*>(plan.parent)->shared_from_this();
   const HWND parent = parent_ ? parent_->handle_ : nullptr;
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   handle_ = parent
                 ? CreateEmptyDialog(kStyle | DS_MODALFRAME, 0, parent, Procedure)
                 : CreateEmptyDialog(kStyle | WS_MINIMIZEBOX, WS_EX_APPWINDOW, nullptr, Procedure);
   panels_.emplace_back(*this, handle_);
-  SetWindowTextW(handle_, ToWide(spec.title).c_str());
-  Place(handle_, spec, parent);
+  SetWindowTextW(handle_, ToWide(plan.title).c_str());
+  Place(handle_, plan, parent);
 
   font_ = CreateChineseFont();
   key_hook_ = SetWindowsHookExW(WH_GETMESSAGE, WatchKeys, nullptr, GetCurrentThreadId());
@@ -143,9 +143,9 @@ void Win32Window::CloseForRelease() {
   PostMessageW(handle_, WM_CLOSE, 0, 0);
 }
 
-Control& Win32Window::DialogPanel::Add(ControlSpec spec) {
+Control& Win32Window::DialogPanel::Add(ControlPlan plan) {
   const int id = kFirstControlId + std::ssize(window.controls_);
-  return window.controls_.emplace_back(handle, id, window.font_, std::move(spec));
+  return window.controls_.emplace_back(handle, id, window.font_, std::move(plan));
 }
 
 std::vector<Panel*> Win32Window::DialogPanel::AddTabs(Box box,

@@ -15,7 +15,7 @@ namespace xinghe {
 class Win32Window final : public Window, public std::enable_shared_from_this<Win32Window> {
  public:
   // `on_closed` runs on the window's thread, as the last thing that happens to it.
-  Win32Window(const WindowSpec& spec, std::function<void(const Win32Window&)> on_closed);
+  Win32Window(const WindowPlan& plan, std::function<void(const Win32Window&)> on_closed);
   ~Win32Window() override;
 
   Panel& inside() override { return panels_.front(); }
@@ -34,7 +34,7 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
   // The window itself, or a child dialog that is a page of a tab control.
   struct DialogPanel final : Panel {
     DialogPanel(Win32Window& window, HWND handle) : window(window), handle(handle) {}
-    Control& Add(ControlSpec spec) override;
+    Control& Add(ControlPlan plan) override;
     std::vector<Panel*> AddTabs(Box box, const std::vector<std::string_view>& titles) override;
 
     Win32Window& window;

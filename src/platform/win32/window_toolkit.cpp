@@ -32,10 +32,10 @@ class Win32Toolkit final : public WindowToolkit {
     for (const auto& window : windows) window->CloseForRelease();
   }
 
-  std::shared_ptr<Window> Create(const WindowSpec& spec) override {
+  std::shared_ptr<Window> Create(const WindowPlan& plan) override {
     LoadCommonControls();
     const auto window =
-        std::make_shared<Win32Window>(spec, [this](const Window& closed) { Forget(closed); });
+        std::make_shared<Win32Window>(plan, [this](const Window& closed) { Forget(closed); });
     const std::lock_guard lock(mutex_);
     open_windows_.push_back(window);
     return window;

@@ -46,9 +46,9 @@ Control& Form::AddCaption(std::string_view text, Point next) const {
               .text = text});
 }
 
-Control& Form::AddField(std::string_view caption, ControlSpec spec) const {
-  AddCaption(caption, {spec.box.x, spec.box.y});
-  return Add(std::move(spec));
+Control& Form::AddField(std::string_view caption, ControlPlan plan) const {
+  AddCaption(caption, {plan.box.x, plan.box.y});
+  return Add(std::move(plan));
 }
 
 std::vector<Form> Form::AddTabs(Box box, const std::vector<std::string_view>& titles) const {

@@ -35,13 +35,13 @@ class Form {
   const SettingsServices& services() const { return services_; }
   Window& window() const { return window_; }
 
-  Control& Add(ControlSpec spec) const { return panel_.Add(std::move(spec)); }
+  Control& Add(ControlPlan plan) const { return panel_.Add(std::move(plan)); }
   Control& AddLabel(std::string_view text, Box box) const;
   Control& AddButton(std::string_view text, Point at, int width, EventHandler on_click) const;
   // To the left of the control that is added next, at `next`.
   Control& AddCaption(std::string_view text, Point next) const;
   // A control with its caption.
-  Control& AddField(std::string_view caption, ControlSpec spec) const;
+  Control& AddField(std::string_view caption, ControlPlan plan) const;
   std::vector<Form> AddTabs(Box box, const std::vector<std::string_view>& titles) const;
 
   // Returns at once; the window takes no input until the message is dismissed.

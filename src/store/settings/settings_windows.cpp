@@ -10,9 +10,9 @@ namespace xinghe {
 namespace {
 
 // Apart, so that the one in front does not hide the other.
-constexpr WindowSpec kOwnerWindow{
+constexpr WindowPlan kOwnerWindow{
     .title = "设置-数据暂时在更新当中", .width = 542, .height = 372, .offset = {-230, -160}};
-constexpr WindowSpec kMainWindow{.title = "", .width = 804, .height = 429, .offset = {100, 100}};
+constexpr WindowPlan kMainWindow{.title = "", .width = 804, .height = 429, .offset = {100, 100}};
 
 void LoadOwnerWindow(const Form& form) {
   auto& owner = form.window().Own<OwnerWindow>(form);
@@ -44,10 +44,10 @@ void SettingsWindows::Open() {
     ~Done() { is_opening = false; }
   } done{is_opening_};
 
-  const auto open = [this](std::weak_ptr<Window>& known, const WindowSpec& spec, auto load) {
+  const auto open = [this](std::weak_ptr<Window>& known, const WindowPlan& plan, auto load) {
     std::shared_ptr<Window> window = known.lock();
     if (window && window->IsOpen()) return window->Show();
-    known = window = services_.toolkit.Create(spec);
+    known = window = services_.toolkit.Create(plan);
     load(Form(services_, *window));
   };
   open(owner_window_, kOwnerWindow, LoadOwnerWindow);
