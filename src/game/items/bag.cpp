@@ -1,8 +1,6 @@
 // The three views of the bag (纳戒): items, materials and skill books.
-#include <vector>
-
 #include "game/items/handlers.h"
-#include "game/model/catalogue.h"
+#include "game/model/holdings.h"
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -10,16 +8,6 @@ namespace xinghe {
 namespace {
 
 constexpr std::string_view kEmptyBag = "您的背包为空！";
-
-std::string ListCatalogueHoldings(const Player& player, Section catalogue) {
-  const Inventory inventory = player.inventory();
-  std::vector<std::string> lines;
-  for (const std::string& name : Catalogue(player.store()).Names(catalogue)) {
-    const Number count = inventory.Count(name);
-    if (count > 0) lines.push_back(Join(lines.size() + 1, ".[", name, "]*", count));
-  }
-  return JoinWith("\r\n", lines);
-}
 
 void Show(Command& command, std::string_view contents, std::string_view hint) {
   command.Reply(Join("\r\n----------------\r\n", contents, "\r\n----------------\r\n", hint));
