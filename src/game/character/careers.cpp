@@ -40,11 +40,7 @@ void BecomeCultivator(Command& command) {
 
 void BecomeAlchemist(Command& command) {
   if (RefuseIfCannotChoose(command)) return;
-  Player player = command.player();
-  player.Set(kCareer, kAlchemist);
-  player.Set(kFlame, "斗气火焰");
-  player.Set(kCauldron, "新手药鼎");
-  LearnRecipe(player, "凝血散");
+  OutfitNewAlchemist(command.player(), kPlainFlame);
   command.Reply(
       "\r\n【职业选择成功】"
       "\r\n恭喜您成为炼药师的一员，炼药是炼药师的根本，材料和火种需要你自己去收取，"

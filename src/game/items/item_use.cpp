@@ -266,10 +266,7 @@ void SwitchCareer(Command& command, std::string_view card) {
   if (player.inventory().Count(card) < 1) return command.Reply("\r\n转职卡数量不足！");
 
   if (player.IsCultivator()) {
-    player.Set(kCareer, kAlchemist);
-    player.Set(kFlame, EquippedFire(player).value_or("斗气火焰"));
-    player.Set(kCauldron, "新手药鼎");
-    LearnRecipe(player, "凝血散");
+    OutfitNewAlchemist(player, EquippedFire(player).value_or(std::string(kPlainFlame)));
   } else if (player.IsAlchemist()) {
     player.Set(kCareer, kCultivator);
   } else {

@@ -12,6 +12,13 @@ Number RankOfGrade(std::string_view grade) {
   return found == std::end(kAlchemistGrades) ? 0 : found - kAlchemistGrades + 1;
 }
 
+void OutfitNewAlchemist(Player player, std::string_view flame) {
+  player.Set(kCareer, kAlchemist);
+  player.Set(kFlame, flame);
+  player.Set(kCauldron, "新手药鼎");
+  LearnRecipe(player, "凝血散");
+}
+
 bool KnowsRecipe(const Player& player, std::string_view pill) {
   return player.Get(NumberField{kAlchemyFile, Join(pill, kRecipeKnownSuffix)}) == 1;
 }

@@ -1,4 +1,4 @@
-// An alchemist's grades and the recipes that he knows.
+// An alchemist's first tools, his grades and the recipes that he knows.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,12 @@ inline constexpr std::string_view kAlchemistGrades[] = {
 
 // From 1 for 一品炼药师 to 10 for 帝品炼药师; 0 for any other text.
 Number RankOfGrade(std::string_view grade);
+
+// The flame of an alchemist who does not brew with an alien fire.
+inline constexpr std::string_view kPlainFlame = "斗气火焰";
+
+// Gives him the career, `flame`, the beginner's cauldron and the first recipe.
+void OutfitNewAlchemist(Player player, std::string_view flame);
 
 bool KnowsRecipe(const Player& player, std::string_view pill);
 void LearnRecipe(Player player, std::string_view pill);

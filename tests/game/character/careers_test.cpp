@@ -19,6 +19,7 @@ TEST_F(CareerChoice, OpensAtLevelFourAndIsMadeOnce) {
 
 TEST_F(CareerChoice, AnAlchemistGetsTheBeginnersKit) {
   auto xiao = NewPlayer("萧炎").With(kLevel, 4).With(kCareer, "");
+  xiao.With(kEquippedFire, "紫火");  // Only the career card makes this his flame.
   EXPECT_THAT(xiao.Say("职业选择炼药师"), Answers("赠送你新手药鼎和凝血散丹方"));
   EXPECT_EQ(xiao.Get(kCareer), kAlchemist);
   EXPECT_EQ(xiao.Get(kFlame), "斗气火焰");
