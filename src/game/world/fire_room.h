@@ -12,7 +12,7 @@ namespace xinghe {
 void ShowFireRoom(Command& command);
 
 void ShowCoreExchangeTerms(Command& command);
-// `core_and_count` is as typed: 一阶木系魔核*3
+// `fields` are the core and the count, as typed: 一阶木系魔核*3
 void ExchangeCores(Command& command, const CommandFields& fields);
 
 // A question stays open, and is asked again, until it is answered. Only answers count against the
