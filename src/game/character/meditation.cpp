@@ -6,6 +6,7 @@
 #include "game/character/handlers.h"
 #include "game/character/meditation_factors.h"
 #include "game/character/tower.h"
+#include "game/model/blood_pool.h"
 #include "game/model/lookup.h"
 #include "game/model/place_names.h"
 #include "text/join.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kBloodPool = "天山血潭";
 constexpr Number kLongestMeditationMinutes = 24 * 60;  // Anywhere but in the tower.
 constexpr Number kLeastFireEnergy = 500;
 
-constexpr int kBloodPoolWeekdays[] = {4, 7};  // Wednesday and Saturday.
 constexpr Number kMinutesForBreakthroughChance = 4 * 60;
 // Above this level the pool still raises the chance, but no longer says so.
 constexpr Number kLastLevelToldOfChance = 63;
@@ -72,7 +72,7 @@ void StartInTower(Command& command) {
 }
 
 void StartInBloodPool(Command& command) {
-  if (!Includes(kBloodPoolWeekdays, PartsOf(command.now()).weekday)) {
+  if (!IsBloodPoolOpen(command.now())) {
     return command.Reply("\r\n天山血潭暂未开启，周三或周六再来吧！");
   }
   const bool is_told = command.player().Get(kLevel) <= kLastLevelToldOfChance;

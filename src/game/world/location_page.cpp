@@ -1,5 +1,6 @@
 #include "game/world/location_page.h"
 
+#include "game/model/blood_pool.h"
 #include "game/model/enemies.h"
 #include "game/model/place_names.h"
 #include "game/model/sect_dungeon.h"
@@ -10,9 +11,6 @@
 namespace xinghe {
 namespace {
 
-constexpr int kWednesday = 4;
-constexpr int kSaturday = 7;
-
 bool IsOccasion(PageVariant::Occasion occasion, const Command& command, Approach approach) {
   using enum PageVariant::Occasion;
   switch (occasion) {
@@ -20,10 +18,8 @@ bool IsOccasion(PageVariant::Occasion occasion, const Command& command, Approach
       return approach == Approach::kOnFoot;
     case kForAlchemist:
       return command.player().IsAlchemist();
-    case kOnWednesdayOrSaturday: {
-      const int weekday = PartsOf(command.now()).weekday;
-      return weekday == kWednesday || weekday == kSaturday;
-    }
+    case kWhileBloodPoolIsOpen:
+      return IsBloodPoolOpen(command.now());
     case kAny:
       break;
   }

@@ -262,7 +262,7 @@ constexpr MapPlace kPlaces[] = {
      .scene = "天山血潭仅周三，周六开启！",
      .commands = {"打坐"},
      .exits = {"西：天目山脉"},
-     .variant = {.occasion = kOnWednesdayOrSaturday, .scene = "天山血潭已开启！"}},
+     .variant = {.occasion = kWhileBloodPoolIsOpen, .scene = "天山血潭已开启！"}},
     {.name = "天黄城", .region = "城南", .min_level = 60,
      .scene = "未知",
      .commands = {"暂无"},

@@ -33,7 +33,7 @@ struct EnemyCard {
 
 // The pieces of a page that read differently while both conditions hold.
 struct PageVariant {
-  enum class Occasion { kAny, kOnFoot, kForAlchemist, kOnWednesdayOrSaturday };
+  enum class Occasion { kAny, kOnFoot, kForAlchemist, kWhileBloodPoolIsOpen };
 
   std::optional<Number> below_level;
   Occasion occasion = Occasion::kAny;
