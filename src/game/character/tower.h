@@ -1,8 +1,6 @@
 // The fire-energy tower. A higher floor pays more for meditation, and burns more fire energy.
 #pragma once
 
-#include <string_view>
-
 #include "text/numbers.h"
 
 namespace xinghe {
