@@ -17,12 +17,13 @@ std::optional<Bounty> Bounty::Parse(std::string_view text) {
   const auto halves = SplitAtFirst(text, "*");
   if (!halves) return std::nullopt;
   const auto [title, reward] = *halves;
+  const std::string_view reward_count = SplitAtFirst(reward, "*").value_or(Halves{}).after;
 
   Bounty bounty{.title = std::string(title),
                 .reward = std::string(reward),
                 .target = std::string(TextBetween(title, "[", "]")),
                 .reward_item = std::string(TextBetween(reward, "【", "】")),
-                .reward_count = ToAmount(TakeTextAfterSeparator(reward, "*"))};
+                .reward_count = ToAmount(reward_count)};
   if (title.starts_with("【彰显实力")) {
     bounty.kind = Kind::kKill;
     bounty.count = CountBefore(title, "次");

@@ -103,6 +103,11 @@ TEST_F(Quests, ACollectBountyTakesItsMaterials) {
   EXPECT_EQ(xiao.Count("生骨丹"), 10);
 }
 
+TEST_F(Quests, ABountyPaysTheCountThatFollowsItsItem) {
+  xiao.With(kHeldBounty, "【收集材料】收集1株[回阳草]*【生骨丹】*2【传送石】*50").With("回阳草", 1);
+  EXPECT_THAT(xiao.Say("悬赏任务完成"), Replies("\r\n【领取奖励】\r\n奖励物品：【生骨丹】*2"));
+}
+
 TEST_F(Quests, AnUnknownOrBrokenBountyCanOnlyBeGivenUp) {
   EXPECT_THAT(xiao.With(kHeldBounty, "【护送】送信*【传送石】*5").Say("当前任务"),
               Answers("悬赏任务：【护送】送信\r\n<可用指令>"));
