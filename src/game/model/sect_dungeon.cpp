@@ -1,6 +1,7 @@
 #include "game/model/sect_dungeon.h"
 
 #include "game/model/lookup.h"
+#include "game/model/place_names.h"
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -25,6 +26,15 @@ const SectDungeonBoss* FindSectDungeonBoss(Number level) {
 
 bool SectDungeon::HasTimedOut(Datetime now) const {
   return DatetimeDifference(opening_time(), now, TimeUnit::kMinutes) > 120;
+}
+
+std::string SectDungeon::Page() const {
+  const SectDungeonBoss shown = boss() ? *boss() : SectDungeonBoss{};
+  const bool is_killed = IsBossKilled();
+  return Join("\r\n位置：", kSectDungeonPlace, "\r\n----------------\r\nBOSS：", shown.name,
+              is_killed ? "（已击杀）" : "", "\r\n攻击：", shown.attack, "\r\n防御：",
+              shown.defence, "\r\n血量：", boss_health(), "\r\n----------------\r\n<可用指令>",
+              is_killed ? "\r\n领取副本奖励" : "\r\n攻击\r\n斗技1/2/3/4", "\r\n退出副本");
 }
 
 void SectDungeon::Open(const SectDungeonBoss& boss, Datetime now) {

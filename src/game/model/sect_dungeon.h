@@ -38,6 +38,9 @@ class SectDungeon {
   // until its boss dies. Nothing else closes it: timing it out would lock its sect out for ever.
   bool HasTimedOut(Datetime now) const;
 
+  // What a player sees on entering or looking around. It follows a reply header.
+  std::string Page() const;
+
   void Open(const SectDungeonBoss& boss, Datetime now);
   void SetBossHealth(Number health) { record_.Set(kDungeonBossHealth, health); }
   void KillBoss();

@@ -34,16 +34,9 @@ bool IsSameDate(Datetime a, Datetime b) {
   return std::chrono::floor<std::chrono::days>(a) == std::chrono::floor<std::chrono::days>(b);
 }
 
-// The dungeon must have a boss.
 void Enter(Command& command, const SectDungeon& dungeon) {
   command.player().Set(kLocation, kSectDungeonPlace);
-  const SectDungeonBoss& boss = *dungeon.boss();
-  const bool is_killed = dungeon.IsBossKilled();
-  command.Reply(Join("\r\n位置：", kSectDungeonPlace, "\r\n----------------\r\nBOSS：", boss.name,
-                     is_killed ? "（已击杀）" : "", "\r\n攻击：", boss.attack, "\r\n防御：",
-                     boss.defence, "\r\n血量：", dungeon.boss_health(),
-                     "\r\n----------------\r\n<可用指令>",
-                     is_killed ? "\r\n领取副本奖励" : "\r\n攻击\r\n斗技1/2/3/4", "\r\n退出副本"));
+  command.Reply(dungeon.Page());
 }
 
 // Gives the line that tells what the player got.

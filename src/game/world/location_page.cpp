@@ -58,21 +58,12 @@ std::optional<std::string> EnemyText(const Command& command, const MapPlace& pla
   return std::nullopt;
 }
 
-std::string SectDungeonPage(const Player& player) {
-  const SectDungeon dungeon(player.store(), player.Get(kOwnSect));
-  const SectDungeonBoss boss = dungeon.boss() ? *dungeon.boss() : SectDungeonBoss{};
-  const bool is_killed = dungeon.IsBossKilled();
-  return Join("\r\n位置：", kSectDungeonPlace, kPageRule, "\r\nBOSS：", boss.name,
-              is_killed ? "（已击杀）" : "", "\r\n攻击：", boss.attack, "\r\n防御：", boss.defence,
-              "\r\n血量：", dungeon.boss_health(), kPageRule,
-              is_killed ? CommandsBlock({"领取副本奖励", "退出副本"})
-                        : CommandsBlock({"攻击", "斗技1/2/3/4", "退出副本"}));
-}
-
 }  // namespace
 
 std::string LocationPage(const Command& command, const MapPlace& place, Approach approach) {
-  if (place.name == kSectDungeonPlace) return SectDungeonPage(command.player());
+  if (place.name == kSectDungeonPlace) {
+    return SectDungeon(command.store(), command.player().Get(kOwnSect)).Page();
+  }
 
   const PageVariant variant =
       Applies(place.variant, command, approach) ? place.variant : PageVariant{};
