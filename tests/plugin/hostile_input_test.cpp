@@ -1,7 +1,8 @@
-// Several players send mangled commands, on sound files and on damaged ones. For a long run:
-//   XINGHE_HOSTILE_MESSAGES=1000000 XINGHE_HOSTILE_SEED=2 scripts/test --native
-//   --gtest_filter='Hostile*'
-// Each test sends that many.
+// Several players send mangled commands, on sound files and on damaged ones. For a long run, in
+// which each test sends that many:
+//
+//   export XINGHE_HOSTILE_MESSAGES=1000000 XINGHE_HOSTILE_SEED=2
+//   scripts/test --native --gtest_filter='Hostile*'
 #include <cstdlib>
 #include <set>
 
