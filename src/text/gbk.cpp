@@ -157,6 +157,11 @@ bool IsAllDigits(std::string_view text) {
          std::ranges::all_of(text, [](char byte) { return byte >= '0' && byte <= '9'; });
 }
 
+// A digit is never the second byte of a character, so a plain byte search is safe.
+std::string_view TrailingDigits(std::string_view text) {
+  return text.substr(text.find_last_not_of("0123456789") + 1);
+}
+
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; });
 }

@@ -65,6 +65,8 @@ std::string_view TakeTextAfterSeparator(std::string_view text, std::string_view 
 
 // False for the empty text.
 bool IsAllDigits(std::string_view text);
+// The whole run of ASCII digits at the end, which may be empty.
+std::string_view TrailingDigits(std::string_view text);
 bool HasControlCharacter(std::string_view text);
 
 }  // namespace xinghe

@@ -17,7 +17,7 @@ constexpr std::string_view kTowerGuide =
 
 // Only the digits at the end count, so that 选择塔层+3 and 选择塔层 3 work too.
 void ChooseFloor(Command& command, std::string_view typed) {
-  const Number floor = ToAmount(typed.substr(typed.find_last_not_of("0123456789") + 1));
+  const Number floor = ToAmount(TrailingDigits(typed));
   if (!IsTowerFloor(floor)) return;
   command.player().Set(kTowerFloor, floor);
   command.Reply(Join("\r\n【选择成功】\r\n选择塔层：", floor, "\r\n加成效果：", floor * 10,

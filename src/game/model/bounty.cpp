@@ -7,8 +7,7 @@ namespace {
 
 // The whole run of digits that ends at the first `unit`.
 Number CountBefore(std::string_view title, std::string_view unit) {
-  const std::string_view before = TextBeforeSeparator(title, unit);
-  return ToAmount(before.substr(before.find_last_not_of("0123456789") + 1));
+  return ToAmount(TrailingDigits(TextBeforeSeparator(title, unit)));
 }
 
 }  // namespace
