@@ -40,7 +40,7 @@ constexpr GrowthBand kGrowthBands[] = {
 }  // namespace
 
 StatGains RaiseStats(Player player, const StatGains& per_level) {
-  const auto raise = [&, level = player.Get(kLevel)](NumberField stat, Number factor) {
+  const auto raise = [&, level = player.LevelForGains()](NumberField stat, Number factor) {
     const Number gain = CappedMultiply(level, factor);
     player.Set(stat, std::min(CappedAdd(player.Get(stat), gain), kHighestStat));
     return gain;

@@ -145,7 +145,7 @@ Number Restore(Player player, NumberField current, NumberField maximum, Number a
 
 // Gives the lines of the answer that list the gains.
 std::string PayMeditation(Player player, Number minutes) {
-  const Number base = CappedMultiply(minutes, std::max<Number>(player.Get(kLevel), 0));
+  const Number base = CappedMultiply(minutes, player.LevelForGains());
   const Number triple = CappedMultiply(base, 3);
   const Number experience = WithPersonalFactors(player, WithPlaceFactors(player, triple));
   player.Add(kExperience, experience);

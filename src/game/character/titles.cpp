@@ -28,7 +28,7 @@ void ActivateTitle(Command& command) {
     return command.Reply("\r\n您已经激活过此称号了！\r\n不要重复激活一个称号哦！");
   }
 
-  const Number times = title == kCommonTitle ? player.Get(kLevel) : 1;
+  const Number times = title == kCommonTitle ? player.LevelForGains() : 1;
   const Number bonus = CappedMultiply(ShownTitleBonus(player), times);
   player.Add(kMaxHealth, bonus);
   player.Set(kActivatedTitle, title);

@@ -189,7 +189,7 @@ void Use(Command& command, const AttributePill& pill) {
 
   Player player = command.player();
   const Number gain =
-      CappedAdd(Roll(command, pill.gain), CappedMultiply(kGainPerLevel, player.Get(kLevel)));
+      CappedAdd(Roll(command, pill.gain), CappedMultiply(kGainPerLevel, player.LevelForGains()));
   const Number value = player.Add(pill.attribute, gain);
   const std::string_view word = pill.attribute.name;
   Consume(command, pill.name, 1,

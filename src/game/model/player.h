@@ -2,6 +2,7 @@
 // account id; the methods here are the rules that several commands share.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class Player : public Record {
   Inventory inventory() const { return Inventory(store(), id()); }
 
   bool IsRegistered() const;
+  // His level where a gain is paid per level. A level below 0, which only an edit of the file
+  // makes, pays nothing rather than taking away.
+  Number LevelForGains() const { return std::max<Number>(Get(kLevel), 0); }
   bool IsAt(std::string_view place) const { return Get(kLocation) == place; }
   bool IsAlchemist() const { return Get(kCareer) == kAlchemist; }
   bool IsCultivator() const { return Get(kCareer) == kCultivator; }

@@ -25,16 +25,21 @@ TEST_F(Titles, TheOneActivationWaitsForARealTitle) {
 TEST_F(Titles, TheBonusDependsOnTheTitle) {
   Store(kTitleBonus, "咸鱼玩家", 77);
   Store(kTitleBonus, "自封称号", 88);
+  // A level below zero is an edit of the file; it pays nothing rather than taking health away.
   const struct {
     const char* title;
-    Number shown, paid;
-  } cases[] = {{"普通玩家", 300, 3600}, {"咸鱼玩家", 77, 77}, {"自封称号", 0, 0}};
-  for (const auto& [title, shown, paid] : cases) {
-    auto player = NewPlayer(title).With(kTitle, title).With(kLevel, 12);
+    Number level, shown, paid;
+  } cases[] = {{"普通玩家", 12, 300, 3600},
+               {"普通玩家", -5, 300, 0},
+               {"咸鱼玩家", -5, 77, 77},
+               {"自封称号", 12, 0, 0}};
+  for (const auto& [title, level, shown, paid] : cases) {
+    auto player = NewPlayer(title).With(kTitle, title).With(kLevel, level);
     EXPECT_THAT(player.Say("我的称号"),
                 Replies(Join("\r\n称号：", title, "\r\n最大生命值增加：", shown)));
-    EXPECT_THAT(player.Say("激活称号"), Answers("【激活成功】"));
+    EXPECT_THAT(player.Say("激活称号"), Answers(Join("】！\r\n最大生命值↑", paid)));
     EXPECT_EQ(player.Get(kMaxHealth), 400 + paid);
+    EXPECT_EQ(player.Get(kActivatedTitle), title);
   }
 }
 

@@ -125,6 +125,9 @@ TEST_F(Tutorial, OutOfTurnACommandEarnsAHintAndChatNothing) {
 
 TEST_F(Tutorial, StepsTakeTheirOtherSpellingsAndStayWithinBounds) {
   EXPECT_THAT(AfterStep(4).With(kExperience, 250).Say("升级"), Answers("经验值：0/600"));
+  // A level below zero, which only an edit makes, raises nothing and takes nothing away.
+  EXPECT_THAT(AfterStep(4).With(kLevel, -5).Say("升级境界"),
+              Answers("LV-4\r\n攻击↑0\r\n防御↑0\r\n血量↑0\r\n斗气↑0\r\n灵魂↑0"));
   EXPECT_THAT(AfterStep(9).With(kHealth, 94).With(kMaxHealth, 500).Say("使用凝血散＊1"),
               Answers("当前血量：444/500"));
   EXPECT_THAT(AfterStep(10).With("复活石", -1).Say("纳戒道具"),

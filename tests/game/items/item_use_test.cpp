@@ -107,6 +107,11 @@ TEST_F(ItemUse, AnAttributePillIsSpentWhetherOrNotItWorks) {
   EXPECT_EQ(xiao.Get(kMaxSoul), 15800);
   EXPECT_EQ(xiao.Get(kSoul), 100);
   EXPECT_EQ(xiao.Count("天魂融血丹"), 0);
+
+  // A level below zero, which only an edit makes, adds nothing to the roll.
+  xiao.With(kLevel, -7).With("天魂融血丹", 1);
+  WillRoll({4, 15000});
+  EXPECT_THAT(xiao.Say("使用天魂融血丹"), Answers("增长最大灵魂力：15000/30800"));
 }
 
 TEST_F(ItemUse, OneAptitudePillServesOnceAMinute) {
