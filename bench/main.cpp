@@ -1,9 +1,16 @@
 // Measures commands through the exports, each beside its floor: the time to write, flush and rename
 // the bytes of the files that it changed. Speed is judged by ratios within one run.
+//
+//   xinghe-bench           stores of 100, 1,000 and 10,000 players
+//   xinghe-bench --large   also a store of 100,000, which takes some minutes more
+//   xinghe-bench --brief   stores of 100 and 1,000, a few rounds each: it only shows that all runs
+//
+// Other options go to Google Benchmark; a filter leaves out the tables.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "bench/crowd.h"
@@ -12,8 +19,6 @@
 
 namespace xinghe {
 namespace {
-
-constexpr int kCrowdSizes[] = {100, 1000, 10000};
 
 // Each step is given a round, counted from 0, and measures one call.
 Crowd::Cost Profile(Crowd& crowd, int round) { return crowd.Say(round % 100, "个人信息", "道友"); }
@@ -47,18 +52,65 @@ struct Scenario {
   const char* name;
   Crowd::Cost (*step)(Crowd&, int round);
   int rounds;
+  // Its goals where they are set: the most floors that it may cost, and the most that its cost may
+  // grow from a tenth as many players.
+  double floors = 0;
+  double growth = 0;
 };
 
+// A command that changes files stays near its floor. The daily reset is no command, and is measured
+// at its worst, where three files that were edited behind the plugin's back must be read again.
 constexpr Scenario kScenarios[] = {
-    {"profile", Profile, 5000},
-    {"sign-in", SignIn, 41},
-    {"attack", Attack, 41},
-    {"transfer", Transfer, 41},
-    {"daily reset", DailyReset, 15},
-    {"ranking", Ranking, 41},
-    {"registration", Registration, 41},
-    {"second enable", SecondEnable, 41},
+    {.name = "profile", .step = Profile, .rounds = 5000},
+    {.name = "sign-in", .step = SignIn, .rounds = 41, .floors = 1.5},
+    {.name = "attack", .step = Attack, .rounds = 41, .floors = 1.5},
+    {.name = "transfer", .step = Transfer, .rounds = 41, .floors = 1.5},
+    {.name = "daily reset", .step = DailyReset, .rounds = 15, .floors = 5},
+    {.name = "ranking", .step = Ranking, .rounds = 41, .growth = 15},
+    {.name = "registration", .step = Registration, .rounds = 41, .floors = 1.5, .growth = 15},
+    {.name = "second enable", .step = SecondEnable, .rounds = 41},
 };
+constexpr int kBriefRounds = 3;
+
+// What to measure, from the command line.
+struct Plan {
+  std::vector<int> sizes = {100, 1000, 10000};
+  bool is_brief = false;
+
+  // The goals hold from 10,000 players on; a brief run shows them for its largest store.
+  std::vector<int> GoalSizes() const {
+    std::vector<int> goal_sizes;
+    std::ranges::copy_if(sizes, std::back_inserter(goal_sizes),
+                         [](int size) { return size >= 10000; });
+    if (goal_sizes.empty()) goal_sizes.push_back(sizes.back());
+    return goal_sizes;
+  }
+};
+
+// Takes out the options that are the plan's, and leaves the rest to Google Benchmark.
+Plan TakePlan(int& argc, char** argv) {
+  Plan plan;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--large") == 0) {
+      plan.sizes.push_back(100000);
+    } else if (std::strcmp(argv[i], "--brief") == 0) {
+      plan.sizes = {100, 1000};
+      plan.is_brief = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return plan;
+}
+
+// 100000 as "100,000".
+std::string Grouped(int number) {
+  std::string digits = std::to_string(number);
+  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
 
 // The times are medians, in seconds.
 struct Result {
@@ -97,8 +149,8 @@ Result Measure(benchmark::State& state, const Scenario& scenario) {
 
 // The most that the plugin holds at any moment, from a cold start through commands that use all the
 // large files, over the size of the data folder.
-double MeasureMemory() {
-  Crowd crowd(10000);
+double MeasureMemory(int size) {
+  Crowd crowd(size);
   crowd.Restart();
   const std::size_t before = HeapInUse();
   TakeHeapPeak();
@@ -107,17 +159,22 @@ double MeasureMemory() {
     step(crowd, 0);
   }
   const double peak = TakeHeapPeak() - before, folder = crowd.FolderSize();
-  std::printf("\nAt 10,000 players the data folder has %.1f MB, and the heap peaks at %.1f MB.\n",
-              folder / 1e6, peak / 1e6);
+  std::printf("At %s players the data folder has %.1f MB, and the heap peaks at %.1f MB.\n",
+              Grouped(size).c_str(), folder / 1e6, peak / 1e6);
   return peak / folder;
 }
 
-void PrintTimes(Results& results) {
-  std::printf(
-      "\n| Median in ms (and its floor) | 100 players | 1,000 | 10,000 |\n|---|--:|--:|--:|\n");
+void PrintTimes(const Plan& plan, Results& results) {
+  std::printf("\n| Median in ms (and its floor) |");
+  for (const int size : plan.sizes) {
+    std::printf(size == plan.sizes.front() ? " %s players |" : " %s |", Grouped(size).c_str());
+  }
+  std::printf("\n|---|");
+  for (std::size_t i = 0; i < plan.sizes.size(); ++i) std::printf("--:|");
+  std::printf("\n");
   for (const Scenario& scenario : kScenarios) {
     std::printf("| %s |", scenario.name);
-    for (const int size : kCrowdSizes) {
+    for (const int size : plan.sizes) {
       const Result& result = results[{scenario.name, size}];
       std::printf(" %.3f", result.time * 1e3);
       if (result.floor > 0) std::printf(" (%.3f)", result.floor * 1e3);
@@ -127,27 +184,33 @@ void PrintTimes(Results& results) {
   }
 }
 
-void PrintGoals(Results& results, double memory) {
-  const auto at_most = [](const char* what, double measured, double goal) {
-    std::printf("| %s | %.3g | %g | %s |\n", what, measured, goal, measured <= goal ? "yes" : "NO");
+void PrintGoals(const Plan& plan, int size, Results& results, double memory) {
+  const auto at_most = [](const std::string& what, double measured, double goal) {
+    std::printf("| %s | %.3g | %g | %s |\n", what.c_str(), measured, goal,
+                measured <= goal ? "yes" : "NO");
   };
-  const auto largest = [&](const char* name) { return results[{name, 10000}]; };
-  const auto floors = [&](const char* name) { return largest(name).time / largest(name).floor; };
+  const auto at = [&](const char* name, int players) { return results[{name, players}]; };
   const auto growth = [&](const char* name, int from) {
-    return largest(name).time / results[{name, from}].time;
+    return at(name, size).time / at(name, from).time;
   };
+  const int smallest = plan.sizes.front(), tenth = size / 10;
 
-  std::printf("\n| At 10,000 players | Measured | At most | Met |\n|---|--:|--:|---|\n");
+  std::printf("\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
+              Grouped(size).c_str());
   at_most("profile: files read or written",
-          largest("profile").files_read + largest("profile").files_changed, 0);
-  at_most("profile: times its cost at 100", growth("profile", 100), 1.5);
-  at_most("sign-in: times its floor", floors("sign-in"), 2);
-  at_most("attack: times its floor", floors("attack"), 2);
-  at_most("transfer: times its floor", floors("transfer"), 2);
-  at_most("daily reset: times its floor", floors("daily reset"), 5);
-  at_most("ranking: times its cost at 1,000", growth("ranking", 1000), 15);
-  at_most("registration: times its cost at 1,000", growth("registration", 1000), 15);
-  at_most("second enable: files written", largest("second enable").files_changed, 0);
+          at("profile", size).files_read + at("profile", size).files_changed, 0);
+  at_most(Join("profile: times its cost at ", Grouped(smallest)), growth("profile", smallest), 1.5);
+  for (const Scenario& scenario : kScenarios) {
+    if (scenario.floors == 0) continue;
+    const Result& result = at(scenario.name, size);
+    at_most(Join(scenario.name, ": times its floor"), result.time / result.floor, scenario.floors);
+  }
+  for (const Scenario& scenario : kScenarios) {
+    if (scenario.growth == 0) continue;
+    at_most(Join(scenario.name, ": times its cost at ", Grouped(tenth)),
+            growth(scenario.name, tenth), scenario.growth);
+  }
+  at_most("second enable: files written", at("second enable", size).files_changed, 0);
   at_most("memory: times the data folder", memory, 4);
 }
 
@@ -156,23 +219,29 @@ void PrintGoals(Results& results, double memory) {
 
 int main(int argc, char** argv) {
   using namespace xinghe;
+  const Plan plan = TakePlan(argc, argv);
   Results results;
   for (const Scenario& scenario : kScenarios) {
-    for (const int size : kCrowdSizes) {
+    for (const int size : plan.sizes) {
       benchmark::RegisterBenchmark(scenario.name,
                                    [&, size](benchmark::State& state) {
                                      results[{scenario.name, size}] = Measure(state, scenario);
                                    })
           ->Arg(size)
-          ->Iterations(scenario.rounds)
+          ->Iterations(plan.is_brief ? kBriefRounds : scenario.rounds)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }
   }
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   const std::size_t runs = benchmark::RunSpecifiedBenchmarks();
-  if (runs < std::size(kScenarios) * std::size(kCrowdSizes)) return 0;  // Filtered.
+  if (runs < std::size(kScenarios) * plan.sizes.size()) return 0;  // Filtered.
 
-  PrintTimes(results);
-  PrintGoals(results, MeasureMemory());
+  PrintTimes(plan, results);
+  std::printf("\n");
+  std::map<int, double> memory;
+  for (const int size : plan.GoalSizes()) memory[size] = MeasureMemory(size);
+  for (const int size : plan.GoalSizes()) PrintGoals(plan, size, results, memory[size]);
+  if (plan.is_brief) std::printf("\nA brief run has too few players and rounds to judge a goal.\n");
 }
