@@ -76,8 +76,9 @@ bool Session::Handle(const std::string& line) {
     Enter(Chat::kLetter, argument, "300001");
   } else if (word == ":event" && !argument.empty()) {
     RaiseEvent(argument);
-  } else if (word == ":settings" && CanShowWindows()) {
+  } else if (const auto place = WindowPlace(); word == ":settings" && place) {
     plugin_.open_settings(context_.c_str());
+    Print(Join("The settings windows opened on ", *place, ".\n"));
   } else {
     Print(kHelp);
   }

@@ -8,7 +8,8 @@
 namespace xinghe {
 
 bool IsInteractive();
-bool CanShowWindows();
+// Where windows open, in words, or nothing where they cannot.
+std::optional<std::string> WindowPlace();
 
 // Without its line end; nothing at the end of the input. Open windows keep working meanwhile.
 std::optional<std::string> ReadLine();

@@ -10,7 +10,7 @@ namespace xinghe {
 
 bool IsInteractive() { return isatty(STDIN_FILENO); }
 
-bool CanShowWindows() { return false; }
+std::optional<std::string> WindowPlace() { return std::nullopt; }
 
 std::optional<std::string> ReadLine() {
   std::string line;

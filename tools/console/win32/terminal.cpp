@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/code_pages.h"
+#include "text/join.h"
 
 namespace xinghe {
 namespace {
@@ -41,7 +42,20 @@ DWORD WINAPI ReadLineInto(void* result) {
 
 bool IsInteractive() { return IsConsole(STD_INPUT_HANDLE); }
 
-bool CanShowWindows() { return true; }
+// Under Wine the windows go to an X display, which Windows itself does not have. scripts/wine marks
+// the one that it starts where there is none, as nobody can see that one.
+std::optional<std::string> WindowPlace() {
+  const auto variable = [](const wchar_t* name) {
+    wchar_t value[256];
+    const DWORD size = GetEnvironmentVariableW(name, value, std::size(value));
+    return size < std::size(value) ? Utf16ToGbk(std::u16string(value, value + size)) : "";
+  };
+  const std::string display = variable(L"DISPLAY");
+  if (display.empty()) return "the desktop";
+  if (variable(L"XINGHE_VIRTUAL_DISPLAY").empty()) return Join("the display ", display);
+  return Join("the virtual display ", display,
+              ", which nothing shows; to see them, play where DISPLAY is set");
+}
 
 // Another thread waits for the line, so that this one can run a message loop as a host does.
 std::optional<std::string> ReadLine() {
