@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "bench/crowd.h"
 #include "bench/heap_meter.h"
@@ -58,8 +59,9 @@ struct Scenario {
   double growth = 0;
 };
 
-// A command that changes files stays near its floor. The daily reset is no command, and is measured
-// at its worst, where three files that were edited behind the plugin's back must be read again.
+// A command that changes files stays near its floor. The daily reset is no command: it changes a
+// value of every player in four files, all or nothing. It is measured at its worst, where three of
+// them were edited behind the plugin's back and must be read again first.
 constexpr Scenario kScenarios[] = {
     {.name = "profile", .step = Profile, .rounds = 5000},
     {.name = "sign-in", .step = SignIn, .rounds = 41, .floors = 1.5},
@@ -87,21 +89,26 @@ struct Plan {
   }
 };
 
-// Takes out the options that are the plan's, and leaves the rest to Google Benchmark.
-Plan TakePlan(int& argc, char** argv) {
-  Plan plan;
+// Takes out the options that are the plan's, and leaves the rest to Google Benchmark. Nothing if
+// they contradict each other.
+std::optional<Plan> TakePlan(int& argc, char** argv) {
+  bool is_large = false, is_brief = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--large") == 0) {
-      plan.sizes.push_back(100000);
+      is_large = true;
     } else if (std::strcmp(argv[i], "--brief") == 0) {
-      plan.sizes = {100, 1000};
-      plan.is_brief = true;
+      is_brief = true;
     } else {
       argv[kept++] = argv[i];
     }
   }
   argc = kept;
+  if (is_large && is_brief) return std::nullopt;
+
+  Plan plan;
+  if (is_large) plan.sizes.push_back(100000);
+  if (is_brief) plan = {.sizes = {100, 1000}, .is_brief = true};
   return plan;
 }
 
@@ -219,16 +226,20 @@ void PrintGoals(const Plan& plan, int size, Results& results, double memory) {
 
 int main(int argc, char** argv) {
   using namespace xinghe;
-  const Plan plan = TakePlan(argc, argv);
+  const std::optional<Plan> plan = TakePlan(argc, argv);
+  if (!plan) {
+    std::fprintf(stderr, "--large and --brief exclude each other.\n");
+    return 2;
+  }
   Results results;
   for (const Scenario& scenario : kScenarios) {
-    for (const int size : plan.sizes) {
+    for (const int size : plan->sizes) {
       benchmark::RegisterBenchmark(scenario.name,
                                    [&, size](benchmark::State& state) {
                                      results[{scenario.name, size}] = Measure(state, scenario);
                                    })
           ->Arg(size)
-          ->Iterations(plan.is_brief ? kBriefRounds : scenario.rounds)
+          ->Iterations(plan->is_brief ? kBriefRounds : scenario.rounds)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }
@@ -236,12 +247,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   const std::size_t runs = benchmark::RunSpecifiedBenchmarks();
-  if (runs < std::size(kScenarios) * plan.sizes.size()) return 0;  // Filtered.
+  if (runs < std::size(kScenarios) * plan->sizes.size()) return 0;  // Filtered.
 
-  PrintTimes(plan, results);
+  PrintTimes(*plan, results);
   std::printf("\n");
   std::map<int, double> memory;
-  for (const int size : plan.GoalSizes()) memory[size] = MeasureMemory(size);
-  for (const int size : plan.GoalSizes()) PrintGoals(plan, size, results, memory[size]);
-  if (plan.is_brief) std::printf("\nA brief run has too few players and rounds to judge a goal.\n");
+  for (const int size : plan->GoalSizes()) memory[size] = MeasureMemory(size);
+  for (const int size : plan->GoalSizes()) PrintGoals(*plan, size, results, memory[size]);
+  if (plan->is_brief)
+    std::printf("\nA brief run has too few players and rounds to judge a goal.\n");
 }
