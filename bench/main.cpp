@@ -174,6 +174,16 @@ double MeasureMemory(int size) {
   return peak / folder;
 }
 
+// Milliseconds to three figures, which is all that a run tells apart; below one, to the
+// microsecond.
+std::string Milliseconds(double seconds) {
+  const double milliseconds = seconds * 1e3;
+  const int decimals = milliseconds >= 100 ? 0 : milliseconds >= 10 ? 1 : milliseconds >= 1 ? 2 : 3;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, milliseconds);
+  return text;
+}
+
 void PrintTimes(const Plan& plan, Results& results) {
   std::printf("\n| Median in ms (and its floor) |");
   for (const int size : plan.sizes) {
@@ -186,8 +196,8 @@ void PrintTimes(const Plan& plan, Results& results) {
     std::printf("| %s |", scenario.name);
     for (const int size : plan.sizes) {
       const Result& result = results[{scenario.name, size}];
-      std::printf(" %.3f", result.time * 1e3);
-      if (result.floor > 0) std::printf(" (%.3f)", result.floor * 1e3);
+      std::printf(" %s", Milliseconds(result.time).c_str());
+      if (result.floor > 0) std::printf(" (%s)", Milliseconds(result.floor).c_str());
       std::printf(" |");
     }
     std::printf("\n");
