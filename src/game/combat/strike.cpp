@@ -8,6 +8,7 @@
 #include "game/model/notices.h"
 #include "game/model/place_names.h"
 #include "game/model/rounding.h"
+#include "game/model/sect_bonus.h"
 #include "game/model/sect_dungeon.h"
 #include "text/join.h"
 
@@ -54,8 +55,9 @@ Number ExperienceWithBonuses(const Player& player, Number experience, const Atta
   if (player.IsCultivator()) experience = ScaleDown(experience, kCultivatorFactor);
   const auto sect = player.Sect();
   if (!sect || !path.earns_sect_bonus) return experience;
-  const auto sect_level = static_cast<double>(Record(player.store(), *sect).Get(kSectLevel));
-  return RoundDown(static_cast<double>(experience) * (sect_level * 5 + 110) / 100);
+  const Number bonus = SectKillBonusPercent(Record(player.store(), *sect).Get(kSectLevel));
+  return RoundDown(static_cast<double>(experience) * static_cast<double>(CappedAdd(bonus, 100)) /
+                   100);
 }
 
 // Gives what the sender really got.

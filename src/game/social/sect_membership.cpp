@@ -1,5 +1,6 @@
 // Founding a sect, asking to join one, leaving it and looking it up. The request inbox answers a
 // request to join.
+#include "game/model/sect_bonus.h"
 #include "game/social/request_list.h"
 #include "game/social/sect_commands.h"
 #include "game/social/sect_record.h"
@@ -77,7 +78,7 @@ void ShowSect(Command& command) {
                      sect.Get(kSectSize), "/", sect.Get(kSectCapacity), "\r\n☆宗门经验：",
                      sect.Get(kSectContribution), "/", ContributionGoal(sect), "\r\n☆您的贡献：",
                      command.player().inventory().Count(kContribution), "\r\n属性加成：+",
-                     CappedAdd(CappedMultiply(level, 5), 10), "%刷怪经验"));
+                     SectKillBonusPercent(level), "%刷怪经验"));
 }
 
 void ShowFoundingConditions(Command& command) {

@@ -122,6 +122,7 @@ TEST_F(LocationFights, ASkillCostsAndAddsWhatTheCatalogueSays) {
 TEST_F(LocationFights, ExperienceIsCutByLevelAndRaisedByCareerAndSect) {
   xiao.With(kAttack, kCrushing).With(kQi, 1000).With(kSkillSlots[0], "碎石掌");
   Store(kSectLevel, "炎盟", 1);
+  Store(kSectLevel, "破天宗", -30);  // Only an edit of the file makes a level below zero.
   const struct {
     const char *place, *word;
     Number level;
@@ -136,6 +137,7 @@ TEST_F(LocationFights, ExperienceIsCutByLevelAndRaisedByCareerAndSect) {
       {"山崖之巅", "攻击", 5, kCultivator, "炎盟", 101, 150},
       {"山崖之巅", "斗技1", 5, kCultivator, "炎盟", 101, 131},
       {"山崖之巅", "攻击", 5, kNone, "星陨阁", 100, 110},
+      {"山崖之巅", "攻击", 5, kNone, "破天宗", 100, 110},
   };
   for (const auto& [place, word, level, career, sect, roll, experience] : cases) {
     xiao.With(kLocation, place).With(kLevel, level).With(kCareer, career).With(kOwnSect, sect);

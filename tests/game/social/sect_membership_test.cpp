@@ -128,6 +128,10 @@ TEST_P(SectMembership, TheInformationShowsPostGoalAndBonus) {
   EXPECT_THAT(member.Say("宗门信息"), Answers("77/MAX\r\n☆您的贡献：0\r\n属性加成：+35%"));
   Store(kSectLevel, kSect, INT64_MAX);
   EXPECT_THAT(member.Say("宗门信息"), Answers("77/\r\n"));
+  // A level below zero is an edit of the file; it shows as it stands, but its bonus is the least.
+  Store(kSectLevel, kSect, -30);
+  EXPECT_THAT(member.Say("宗门信息"), Answers("☆宗门等级：LV-30\r\n"));
+  EXPECT_THAT(member.Say("宗门信息"), Answers("属性加成：+10%刷怪经验"));
 }
 
 TEST_P(SectMembership, MostCommandsNeedASectAndAllNeedAPlayerWhoCanAct) {
