@@ -3,7 +3,8 @@
 //
 //   xinghe-bench           stores of 100, 1,000 and 10,000 players
 //   xinghe-bench --large   also a store of 100,000, which takes some minutes more
-//   xinghe-bench --brief   stores of 100 and 1,000, a few rounds each: it only shows that all runs
+//   xinghe-bench --brief   stores of 100 and 1,000, a few rounds each: it only shows that all runs,
+//                          and its tables judge no goal
 //
 // Other options go to Google Benchmark; a filter leaves out the tables.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 
 #include "bench/crowd.h"
 #include "bench/heap_meter.h"
+#include "bench/library_warning.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -82,7 +84,8 @@ struct Plan {
   std::vector<int> sizes = {100, 1000, 10000};
   bool is_brief = false;
 
-  // The goals hold from 10,000 players on; a brief run shows them for its largest store.
+  // The goals hold from 10,000 players on; a brief run shows what they measure at its largest
+  // store, but it has too few players and rounds to judge them.
   std::vector<int> GoalSizes() const {
     std::vector<int> goal_sizes;
     std::ranges::copy_if(sizes, std::back_inserter(goal_sizes),
@@ -205,7 +208,8 @@ void PrintTimes(const Plan& plan, Results& results) {
 }
 
 void PrintGoals(const Plan& plan, int size, Results& results, double memory) {
-  const auto at_most = [](const std::string& what, double measured, double goal) {
+  const auto at_most = [&](const std::string& what, double measured, double goal) {
+    if (plan.is_brief) return (void)std::printf("| %s | %.3g |\n", what.c_str(), measured);
     std::printf("| %s | %.3g | %g | %s |\n", what.c_str(), measured, goal,
                 measured <= goal ? "yes" : "NO");
   };
@@ -215,7 +219,8 @@ void PrintGoals(const Plan& plan, int size, Results& results, double memory) {
   };
   const int smallest = plan.sizes.front(), tenth = size / 10;
 
-  std::printf("\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
+  std::printf(plan.is_brief ? "\n| At %s players | Measured |\n|---|--:|\n"
+                            : "\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
               Grouped(size).c_str());
   at_most("profile: files read or written",
           at("profile", size).files_read + at("profile", size).files_changed, 0);
@@ -241,7 +246,7 @@ int main(int argc, char** argv) {
   using namespace xinghe;
   const std::optional<Plan> plan = TakePlan(argc, argv);
   if (!plan) {
-    std::fprintf(stderr, "--large and --brief exclude each other.\n");
+    std::fprintf(stderr, "--large and --brief exclude each other: choose one.\n");
     return 2;
   }
   Results results;
@@ -258,8 +263,14 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  const std::size_t runs = benchmark::RunSpecifiedBenchmarks();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    std::fprintf(stderr, "--help lists the options.\n");
+    return 2;
+  }
+  const std::size_t runs = [] {
+    const LibraryWarningNote note;
+    return benchmark::RunSpecifiedBenchmarks();
+  }();
   if (runs < std::size(kScenarios) * plan->sizes.size()) return 0;  // Filtered.
 
   PrintTimes(*plan, results);
@@ -267,6 +278,9 @@ int main(int argc, char** argv) {
   std::map<int, double> memory;
   for (const int size : plan->GoalSizes()) memory[size] = MeasureMemory(size);
   for (const int size : plan->GoalSizes()) PrintGoals(*plan, size, results, memory[size]);
-  if (plan->is_brief)
-    std::printf("\nA brief run has too few players and rounds to judge a goal.\n");
+  if (plan->is_brief) {
+    std::printf(
+        "\nA brief run only shows that the benchmark runs: it has too few players and "
+        "rounds to judge a goal, which scripts/bench does.\n");
+  }
 }
