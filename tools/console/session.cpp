@@ -76,13 +76,23 @@ bool Session::Handle(const std::string& line) {
     Enter(Chat::kLetter, argument, "300001");
   } else if (word == ":event" && !argument.empty()) {
     RaiseEvent(argument);
-  } else if (const auto place = WindowPlace(); word == ":settings" && place) {
-    plugin_.open_settings(context_.c_str());
-    Print(Join("The settings windows opened on ", *place, ".\n"));
+  } else if (word == ":settings") {
+    OpenSettings();
   } else {
     Print(kHelp);
   }
   return true;
+}
+
+void Session::OpenSettings() const {
+  const auto place = WindowPlace();
+  if (!place) {
+    return Print(
+        "The settings windows belong to the real DLL: play it with scripts/play --wine to open "
+        "them.\n");
+  }
+  plugin_.open_settings(context_.c_str());
+  Print(Join("The settings windows opened on ", *place, ".\n"));
 }
 
 void Session::Send(const std::string& message) const {

@@ -22,6 +22,7 @@ class Session {
   void Send(const std::string& message) const;
   void Enter(Chat chat, std::string_view id, std::string_view usual_id);
   void RaiseEvent(const std::string& type) const;
+  void OpenSettings() const;
 
   const PluginLibrary& plugin_;
   const std::string context_;
