@@ -9,31 +9,48 @@ as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# need PACKAGE...: installs the Debian packages that are missing.
+# need PURPOSE PACKAGE...: installs the Debian packages that are missing, and says what for. What
+# the install prints goes to build/install.log, which is shown if it fails.
 need() {
-  local package missing=()
+  local purpose=$1 package missing=()
+  shift
   for package in "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
       missing+=("$package")
   done
   ((${#missing[@]} > 0)) || return 0
 
-  say "Installing ${missing[*]}"
-  {
-    if [[ ${missing[*]} == *:i386* ]]; then as_root dpkg --add-architecture i386; fi
-    # An unrelated source that is out of reach must not stop us; the install tells if one matters.
-    as_root apt-get update -qq || true
-    as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -qq -y --no-install-recommends "${missing[@]}"
-  } </dev/null >&2
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    say "Installing ${missing[*]} needs root: run this as root, or install sudo"
+    return 1
+  fi
+  local log=$root/build/install.log
+  mkdir -p "$root/build"
+  if [[ ${missing[*]} == *:i386* ]]; then
+    say "Adding the i386 architecture and installing ${missing[*]}, $purpose"
+  else
+    say "Installing ${missing[*]}, $purpose"
+  fi
+  install_packages "${missing[@]}" </dev/null >"$log" 2>&1 || {
+    cat "$log" >&2
+    say "The install failed, as build/install.log says above"
+    return 1
+  }
+}
+
+install_packages() {
+  if [[ $* == *:i386* ]]; then as_root dpkg --add-architecture i386 || return; fi
+  # An unrelated source that is out of reach must not stop us; the install tells if one matters.
+  as_root apt-get update || true
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
 }
 
 # build PRESET TARGET...: builds into build/PRESET.
 build() {
   local preset=$1
   shift
-  need cmake ninja-build g++ libgtest-dev libgmock-dev
-  if [[ $preset == dll ]]; then need g++-mingw-w64-i686-win32; fi
+  need "to build the game and its tests" cmake ninja-build g++ libgtest-dev libgmock-dev
+  if [[ $preset == dll ]]; then need "to build the Windows DLL" g++-mingw-w64-i686-win32; fi
   say "Building $* ($preset)"
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >/dev/null
   cmake --build "$root/build/$preset" --target "$@" -- --quiet -k 0 </dev/null >&2
