@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::string_view kWarning = "Library was built as DEBUG";
 constexpr std::string_view kNote =
-    "(That is Google Benchmark's own build. Each command here is timed by its own clock, and the "
-    "tables below use those times alone.)\n";
+    "(That is Google Benchmark's own build. This benchmark is compiled optimized and times each "
+    "command itself, so the tables below are unaffected.)\n";
 
 }  // namespace
 

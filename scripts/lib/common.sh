@@ -24,13 +24,13 @@ need() {
     say "Installing ${missing[*]} needs root: run this as root, or install sudo"
     return 1
   fi
-  local log=$root/build/install.log
+  local log=$root/build/install.log adding=
   mkdir -p "$root/build"
-  if [[ ${missing[*]} == *:i386* ]]; then
-    say "Adding the i386 architecture and installing ${missing[*]}, $purpose"
-  else
-    say "Installing ${missing[*]}, $purpose"
+  rm -f "$log"
+  if [[ ${missing[*]} == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    adding="Adding the i386 architecture and installing"
   fi
+  say "${adding:-Installing} ${missing[*]}, $purpose; this may take a while"
   install_packages "${missing[@]}" </dev/null >"$log" 2>&1 || {
     cat "$log" >&2
     say "The install failed, as build/install.log says above"

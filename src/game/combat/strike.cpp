@@ -55,9 +55,9 @@ Number ExperienceWithBonuses(const Player& player, Number experience, const Atta
   if (player.IsCultivator()) experience = ScaleDown(experience, kCultivatorFactor);
   const auto sect = player.Sect();
   if (!sect || !path.earns_sect_bonus) return experience;
-  const Number bonus = SectKillBonusPercent(Record(player.store(), *sect).Get(kSectLevel));
-  return RoundDown(static_cast<double>(experience) * static_cast<double>(CappedAdd(bonus, 100)) /
-                   100);
+  const auto sect_level =
+      static_cast<double>(SectLevelForGains(Record(player.store(), *sect).Get(kSectLevel)));
+  return RoundDown(static_cast<double>(experience) * (sect_level * 5 + 110) / 100);
 }
 
 // Gives what the sender really got.

@@ -1,5 +1,5 @@
-// What a sect's level is worth to its members in a fight: the fights pay it on the experience of a
-// kill, and the sect's information page shows it.
+// What a sect's level is worth to its members in a fight: 10 % more experience for a kill, and 5 %
+// more for each level. The fights pay it, and the sect's information page shows it.
 #pragma once
 
 #include <algorithm>
@@ -8,10 +8,8 @@
 
 namespace xinghe {
 
-// In percent: 10, and 5 more for each sect level. A level below 0, which only an edit of the file
+// The sect's level where the bonus is reckoned. A level below 0, which only an edit of the file
 // makes, counts as 0, so that the bonus never takes experience away.
-inline Number SectKillBonusPercent(Number sect_level) {
-  return CappedAdd(CappedMultiply(std::max<Number>(sect_level, 0), 5), 10);
-}
+inline Number SectLevelForGains(Number stored_level) { return std::max<Number>(stored_level, 0); }
 
 }  // namespace xinghe

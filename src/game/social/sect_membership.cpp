@@ -78,7 +78,7 @@ void ShowSect(Command& command) {
                      sect.Get(kSectSize), "/", sect.Get(kSectCapacity), "\r\n☆宗门经验：",
                      sect.Get(kSectContribution), "/", ContributionGoal(sect), "\r\n☆您的贡献：",
                      command.player().inventory().Count(kContribution), "\r\n属性加成：+",
-                     SectKillBonusPercent(level), "%刷怪经验"));
+                     CappedAdd(CappedMultiply(SectLevelForGains(level), 5), 10), "%刷怪经验"));
 }
 
 void ShowFoundingConditions(Command& command) {
