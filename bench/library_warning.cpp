@@ -13,11 +13,11 @@ constexpr std::string_view kNote =
 
 }  // namespace
 
-LibraryWarningNote::LibraryWarningNote() : stream_(std::cerr), passed_to_(stream_.rdbuf(this)) {}
+LibraryWarningNote::LibraryWarningNote() : passed_to_(std::cerr.rdbuf(this)) {}
 
 LibraryWarningNote::~LibraryWarningNote() {
   PassOn();
-  stream_.rdbuf(passed_to_);
+  std::cerr.rdbuf(passed_to_);
 }
 
 // A line is held until it is whole, because the stream is flushed after every insertion.

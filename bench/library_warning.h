@@ -3,7 +3,6 @@
 // followed by a line that says what it means for these tables.
 #pragma once
 
-#include <iosfwd>
 #include <streambuf>
 #include <string>
 
@@ -21,7 +20,6 @@ class LibraryWarningNote : std::streambuf {
   int sync() override;
   void PassOn();
 
-  std::ostream& stream_;
   std::streambuf* const passed_to_;
   std::string line_;
 };

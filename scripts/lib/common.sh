@@ -24,22 +24,26 @@ need() {
     say "Installing ${missing[*]} needs root: run this as root, or install sudo"
     return 1
   fi
-  local log=$root/build/install.log adding=
+  local log=$root/build/install.log architecture= doing=Installing
   mkdir -p "$root/build"
   rm -f "$log"
   if [[ ${missing[*]} == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    adding="Adding the i386 architecture and installing"
+    architecture=i386
+    doing="Adding the i386 architecture and installing"
   fi
-  say "${adding:-Installing} ${missing[*]}, $purpose; this may take a while"
-  install_packages "${missing[@]}" </dev/null >"$log" 2>&1 || {
+  say "$doing ${missing[*]}, $purpose; this may take a while"
+  install_packages "$architecture" "${missing[@]}" </dev/null >"$log" 2>&1 || {
     cat "$log" >&2
     say "The install failed, as build/install.log says above"
     return 1
   }
 }
 
+# install_packages ARCHITECTURE PACKAGE...: the architecture, unless empty, is added first.
 install_packages() {
-  if [[ $* == *:i386* ]]; then as_root dpkg --add-architecture i386 || return; fi
+  local architecture=$1
+  shift
+  if [[ -n $architecture ]]; then as_root dpkg --add-architecture "$architecture" || return; fi
   # An unrelated source that is out of reach must not stop us; the install tells if one matters.
   as_root apt-get update || true
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
