@@ -5,17 +5,14 @@
 #include <utility>
 
 #include "platform/code_pages.h"
+#include "store/file_encoding.h"
 
 namespace xinghe {
 namespace {
 
-// A file that an editor has saved as Unicode would read as empty, and then be given GBK lines that
-// no program could tell from its own.
 std::string ReadGbkFile(FileSystem& files, const Path& path) {
   std::string text = files.Read(path);
-  for (const std::string_view byte_order_mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-    if (text.starts_with(byte_order_mark)) throw FileError("not GBK");
-  }
+  if (IsSavedAsUnicode(text)) throw FileError("not GBK");
   return text;
 }
 

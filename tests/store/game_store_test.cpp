@@ -113,7 +113,9 @@ TEST_F(Saving, AFileThatCannotBeReadIsNeverOverwritten) {
 }
 
 TEST_F(Saving, AFileSavedAsUnicodeIsLeftAsItIs) {
-  for (const std::string text : {"\xEF\xBB\xBF[s]\r\nk=1\r\n", "\xFF\xFE[", "\xFE\xFF"}) {
+  const std::string utf8 = GbkToUtf8("[s]\r\nk=萧炎\r\n");
+  for (const std::string& text : {std::string("\xEF\xBB\xBF[s]\r\nk=1\r\n"),
+                                  std::string("\xFF\xFE["), std::string("\xFE\xFF"), utf8}) {
     WriteWholeFile(folder / u"甲.ini", text);
     EXPECT_FALSE(WriteBoth("2"));
     EXPECT_EQ(ReadFolder(folder), (FolderContents{{"甲.ini", text}}));
