@@ -1,5 +1,6 @@
 // The places of the map: who may get to each and how, and what its page says. The exits that
-// walking follows are in the store; those here are only shown, and a few differ.
+// walking follows are in the store; those here are only shown. They name the same places, except
+// where a label names a region, the level that a locked exit needs, or the player's home.
 #pragma once
 
 #include <optional>

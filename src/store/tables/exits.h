@@ -61,7 +61,7 @@ inline constexpr PlaceExits kDefaultExits[] = {
     {.place = "落神涧", .east = "蛮荒镇", .west = "焚炎谷", .south = "天冥宗", .north = "天黄城"},
     {.place = "蛮荒镇", .west = "落神涧", .south = "星陨阁", .north = "万剑阁"},
     {.place = "葬天山脉", .east = "妖火平原"},
-    {.place = "妖火平原", .east = "冰河谷", .west = "葬天山脉"},
+    {.place = "妖火平原", .east = "冰河谷", .west = "葬天山脉", .north = "黑火宗"},
     {.place = "冰河谷", .east = "丹塔", .west = "妖火平原", .north = "魔炎谷"},
     {.place = "丹塔", .east = "天冥宗", .west = "冰河谷", .south = "兽域外围", .north = "焚炎谷"},
     {.place = "天冥宗", .east = "星陨阁", .west = "丹塔", .north = "落神涧"},
