@@ -5,12 +5,19 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 say() { printf '== %s\n' "$*" >&2; }
 
+# The run that the first script began: the scripts that it calls share its install log.
+if [[ -z ${XINGHE_RUN:-} ]]; then
+  XINGHE_RUN="scripts/$(basename "$0"), begun $(date '+%Y-%m-%d %H:%M:%S') (process $$)"
+  export XINGHE_RUN
+fi
+
 as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
 # need PURPOSE PACKAGE...: installs the Debian packages that are missing, and says what for. What
-# the install prints goes to build/install.log, which is shown if it fails.
+# each install of a run prints goes to build/install.log, under a line that names it, and is shown
+# if it fails.
 need() {
   local purpose=$1 package missing=()
   shift
@@ -24,16 +31,20 @@ need() {
     say "Installing ${missing[*]} needs root: run this as root, or install sudo"
     return 1
   fi
-  local log=$root/build/install.log architecture= doing=Installing
+  local log=$root/build/install.log title="Installs of $XINGHE_RUN" architecture= doing=Installing
   mkdir -p "$root/build"
-  rm -f "$log"
+  [[ -f $log && $(head -n 1 "$log") == "$title" ]] || printf '%s\n' "$title" >"$log"
   if [[ ${missing[*]} == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     architecture=i386
     doing="Adding the i386 architecture and installing"
   fi
-  say "$doing ${missing[*]}, $purpose; this may take a while"
-  install_packages "$architecture" "${missing[@]}" </dev/null >"$log" 2>&1 || {
-    cat "$log" >&2
+  local install="$doing ${missing[*]}, $purpose"
+  say "$install; this may take a while"
+  printf '\n== %s\n' "$install" >>"$log"
+  local start
+  start=$(wc -l <"$log")
+  install_packages "$architecture" "${missing[@]}" </dev/null >>"$log" 2>&1 || {
+    tail -n "+$((start + 1))" "$log" >&2
     say "The install failed, as build/install.log says above"
     return 1
   }
@@ -57,5 +68,7 @@ build() {
   if [[ $preset == dll ]]; then need "to build the Windows DLL" g++-mingw-w64-i686-win32; fi
   say "Building $* ($preset)"
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >/dev/null
-  cmake --build "$root/build/$preset" --target "$@" -- --quiet -k 0 </dev/null >&2
+  # Ninja says when there is nothing to do, which is no news.
+  cmake --build "$root/build/$preset" --target "$@" -- --quiet -k 0 </dev/null |
+    { grep --line-buffered -vxF 'ninja: no work to do.' || true; } >&2
 }
