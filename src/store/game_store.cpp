@@ -8,16 +8,6 @@
 #include "store/file_encoding.h"
 
 namespace xinghe {
-namespace {
-
-std::string ReadGbkFile(FileSystem& files, const Path& path) {
-  std::string text = files.Read(path);
-  if (IsSavedAsUnicode(text)) throw FileError("not GBK");
-  return text;
-}
-
-}  // namespace
-
 GameStore::GameStore(FileSystem& files, const Path& folder)
     : files_(files), folder_(folder), journal_(files, folder) {}
 
@@ -102,9 +92,14 @@ GameStore::File& GameStore::Use(std::string_view name) {
   if (const auto stamp = files_.Stamp(path); stamp != file.stamp) {
     // The old text goes first: a 32-bit host has little room for two copies of a large file.
     file = File{.path = std::move(file.path)};
-    if (stamp) file.document = IniDocument(ReadGbkFile(files_, path));
+    if (stamp) {
+      std::string text = files_.Read(path);
+      file.is_unicode = IsSavedAsUnicode(text);
+      if (!file.is_unicode) file.document = IniDocument(std::move(text));
+    }
     file.stamp = stamp;
   }
+  if (file.is_unicode) throw FileError("saved as Unicode, not GBK");
   file.is_checked = true;
   return file;
 }

@@ -61,7 +61,10 @@ class GameStore {
     Path path;
     IniDocument document;
     std::optional<FileStamp> stamp;  // Of the text that `document` was read from or saved as.
-    bool is_checked = false;         // Held against the disk in this unit.
+    // Saved by an editor as Unicode, which would read as empty or garbled and could not be
+    // converted back once GBK lines were written into it: refused until it changes on the disk.
+    bool is_unicode = false;
+    bool is_checked = false;  // Held against the disk in this unit.
     bool is_changed = false;
   };
 

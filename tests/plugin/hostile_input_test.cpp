@@ -51,6 +51,7 @@ std::optional<std::string> FirstMalformedLine(std::string_view file) {
 class HostileInput : public GameTest {
  protected:
   HostileInput() {
+    has_random_names = true;
     // The last two ids are left for registrations.
     for (std::size_t i = 0; i + 2 < ids.size(); ++i) NewPlayer(Join("道友", i), ids[i]);
     Store(kOperators, ids[0]);

@@ -1,11 +1,7 @@
 // A data file that an editor has saved as Unicode is refused until it is saved as ANSI again, and
 // no file that the game wrote is ever taken for one.
-#include <set>
-
 #include "platform/code_pages.h"
-#include "store/file_encoding.h"
 #include "support/game_test.h"
-#include "text/gbk.h"
 
 namespace xinghe {
 namespace {
@@ -59,25 +55,12 @@ TEST_F(SavedAsUnicode, PlayersAreToldAndNothingChangesUntilTheFileIsAnsiAgain) {
   EXPECT_THAT(Stranger().Say("注册林动女"), Answers("【角色创建成功！】"));
 }
 
-// GBK Chinese can be valid UTF-8, as 提醒.ini holding only [师徒] is, but it then decodes to
-// letters of other scripts, never to an ideograph.
-TEST_F(SavedAsUnicode, NoNameThatTheGameWritesIsTakenForUtf8) {
-  std::set<std::string> names;
-  for (const auto& [file, text] : Files()) {
-    EXPECT_FALSE(IsSavedAsUnicode(text)) << file;
-    for (const std::string_view line : SplitWithoutEmptyEnd(text, "\r\n")) {
-      if (line.starts_with('[')) {
-        names.emplace(line.substr(1, line.size() - 2));
-      } else if (const auto pair = SplitAtFirst(line, "=")) {
-        names.emplace(pair->before);
-        names.emplace(pair->after);
-      }
-    }
-  }
-  EXPECT_TRUE(names.contains("师徒"));
-  for (const std::string& name : names) {
-    EXPECT_FALSE(IsSavedAsUnicode(Join("[", name, "]\r\n"))) << name;
-  }
+// Each test checks at its end that no file and no name of a file is taken for UTF-8. This one is
+// valid UTF-8 as it stands, since the GBK bytes of 师徒 are: it decodes to two letters of IPA and
+// Greek, and holds no ideograph.
+TEST_F(SavedAsUnicode, AFileThatIsValidUtf8WithoutAnIdeographIsRead) {
+  ASSERT_EQ(Files().at("提醒.ini"), Join("[师徒]\r\n", xiao.id(), "=1\r\n"));
+  EXPECT_THAT(xiao.Say("开启师徒提醒"), Answers("【开启成功】"));
 }
 
 TEST_F(SavedAsUnicode, OddBytesInANameAreReadAndKept) {

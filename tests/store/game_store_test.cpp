@@ -112,14 +112,21 @@ TEST_F(Saving, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(Read(kFirst, "k"), "1");
 }
 
-TEST_F(Saving, AFileSavedAsUnicodeIsLeftAsItIs) {
+TEST_F(Saving, AFileSavedAsUnicodeIsLeftAsItIsAndReadAgainOnlyOnceItChanges) {
+  int reads = 0;
+  files.before = [&](Operation operation, const Path&) { reads += operation == Operation::kRead; };
   const std::string utf8 = GbkToUtf8("[s]\r\nk=萧炎\r\n");
   for (const std::string& text : {std::string("\xEF\xBB\xBF[s]\r\nk=1\r\n"),
                                   std::string("\xFF\xFE["), std::string("\xFE\xFF"), utf8}) {
     WriteWholeFile(folder / u"甲.ini", text);
+    reads = 0;
     EXPECT_FALSE(WriteBoth("2"));
+    EXPECT_FALSE(WriteBoth("2"));
+    EXPECT_EQ(reads, 1);
     EXPECT_EQ(ReadFolder(folder), (FolderContents{{"甲.ini", text}}));
   }
+  WriteWholeFile(folder / u"甲.ini", "[s]\r\nk=萧炎\r\n");
+  EXPECT_TRUE(WriteBoth("2"));
 }
 
 // An editor may empty or remove a file before it writes the new text.

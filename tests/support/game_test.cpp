@@ -3,6 +3,8 @@
 #include "game/model/player_registry.h"
 #include "platform/code_pages.h"
 #include "plugin/exports.h"
+#include "store/file_encoding.h"
+#include "store/ini_document.h"
 #include "text/gbk.h"
 
 namespace xinghe {
@@ -12,6 +14,22 @@ using testing::PrintToString;
 
 MATCHER_P2(ResponseThat, expectation, holds, std::string(negation ? "never " : "") + expectation) {
   return holds(arg);
+}
+
+// GBK Chinese can be valid UTF-8, as 师徒 is, but it then decodes to letters of other scripts:
+// neither a file of the game nor one of its names is taken for UTF-8.
+void ExpectReadAsGbk(const FolderContents& files) {
+  const auto expect_name_read = [](std::string_view file, std::string_view name) {
+    EXPECT_FALSE(IsSavedAsUnicode(Join("[", name, "]\r\n"))) << file << ": " << name;
+  };
+  for (const auto& [file, text] : files) {
+    EXPECT_FALSE(IsSavedAsUnicode(text)) << file;
+    const IniDocument document(text);
+    for (const std::string& section : document.SectionNames()) {
+      expect_name_read(file, section);
+      for (const std::string& key : document.Keys(section)) expect_name_read(file, key);
+    }
+  }
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+  if (!has_random_names) ExpectReadAsGbk(Files());
   EXPECT_THAT(platform.dice.mistakes, testing::IsEmpty());
   EXPECT_THAT(platform.dice.script, testing::IsEmpty()) << "These were never rolled.";
   BeeUnload("");

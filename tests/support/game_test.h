@@ -104,6 +104,10 @@ class GameTest : public testing::Test {
     Store(setting.field, setting.key, value);
   }
 
+  // At its end, each test checks that no file it left would be refused as saved in Unicode, nor
+  // any section or key name alone in a file. A test whose names are random bytes skips that.
+  bool has_random_names = false;
+
   Path DataFolder() const { return scratch_.path() / u"config" / u"星河问道"; }
   // Compare two of these to show that a command changed nothing.
   FolderContents Files() const { return ReadFolder(DataFolder()); }
