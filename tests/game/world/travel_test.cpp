@@ -3,6 +3,7 @@
 #include "store/tables/exits.h"
 #include "support/game_test.h"
 #include "text/gbk.h"
+#include "text/numbers.h"
 
 namespace xinghe {
 namespace {
@@ -39,34 +40,52 @@ TEST_F(Travel, EverySeededExitLeadsToAPageOnTheMap) {
   EXPECT_TRUE(reached.contains("蛇人部落") && reached.contains("黄泉石碑"));
 }
 
-// Walking follows the stored rows alone, so a page may show no other way. Only these labels name a
-// region rather than the place: a locked exit's, which ends in its level, and two more.
-TEST_F(Travel, EveryPageShowsTheExitsThatWalkingTakes) {
-  const std::set<std::string> region_labels = {"黑角域外围北：迦南学院", "星陨阁东：陨落山脉"};
+// Walking follows the stored rows alone, so a page may show no other way. Only a few labels name
+// something else: a locked exit's, which ends in the level it needs, and two regions.
+class ShownExits : public Travel {
+ protected:
   struct Way {
     std::string_view word;
     TextField row;
   };
-  const Way ways[] = {{"东", kEastExit}, {"西", kWestExit}, {"南", kSouthExit}, {"北", kNorthExit}};
-  for (const PlaceExits& exits : kDefaultExits) {
-    for (const Number level : {1, 7, 11, 20, 28, 60, 73}) {
-      const Response page = xiao.With(kLocation, exits.place).With(kLevel, level).Say("位置");
-      if (page.answers.empty() || !testing::Value(page, Answers("【地图出口】"))) continue;
-      SCOPED_TRACE(testing::PrintToString(Join(exits.place, " at level ", level)));
+  static constexpr Way kWays[] = {
+      {"东", kEastExit}, {"西", kWestExit}, {"南", kSouthExit}, {"北", kNorthExit}};
 
-      std::set<std::string_view> shown;
-      const auto lines = SplitAtFirst(page.answers[0], "【地图出口】\r\n").value().after;
-      for (const std::string_view line : Split(lines, "\r\n")) {
-        const auto [word, label] = SplitAtFirst(line, "：").value();
-        shown.insert(word);
-        if (Contains(label, "LV") || region_labels.contains(Join(exits.place, line))) continue;
-        const auto way = std::ranges::find(ways, word, &Way::word);
-        ASSERT_NE(way, std::end(ways)) << line;
-        const std::string destination = Stored(way->row, exits.place);
-        EXPECT_EQ(label, destination == "府邸" ? "萧炎府邸" : destination) << line;
-      }
-      for (const auto& [word, row] : ways) {
-        EXPECT_EQ(shown.contains(word), !Stored(row, exits.place).empty()) << word;
+  // Holds the exit lines of a page of `place`, as a player of `level` sees it, against the rows.
+  void ExpectAsStored(std::string_view place, Number level, const Response& page) {
+    if (page.answers.empty() || !testing::Value(page, Answers("【地图出口】"))) return;
+    SCOPED_TRACE(testing::PrintToString(Join(place, " at level ", level)));
+    std::set<std::string_view> shown;
+    const auto lines = SplitAtFirst(page.answers[0], "【地图出口】\r\n").value().after;
+    for (const std::string_view line : Split(lines, "\r\n")) {
+      const auto [word, label] = SplitAtFirst(line, "：").value();
+      shown.insert(word);
+      const auto lock = SplitAtLast(label, "LV");
+      if (lock && level < ToInt64(lock->after)) continue;
+      if (kRegionLabels.contains(Join(place, line))) continue;
+      const auto way = std::ranges::find(kWays, word, &Way::word);
+      ASSERT_NE(way, std::end(kWays)) << line;
+      const std::string destination = Stored(way->row, place);
+      EXPECT_EQ(label, destination == "府邸" ? "萧炎府邸" : destination) << line;
+    }
+    for (const auto& [word, row] : kWays) {
+      EXPECT_EQ(shown.contains(word), !Stored(row, place).empty()) << word;
+    }
+  }
+
+  const std::set<std::string> kRegionLabels = {"黑角域外围北：迦南学院", "星陨阁东：陨落山脉"};
+};
+
+// Each page as a player looks at it, and as one arrives on foot, which two pages tell apart.
+TEST_F(ShownExits, AreTheExitsThatWalkingTakes) {
+  for (const Number level : {1, 7, 11, 20, 28, 60, 72, 73}) {
+    xiao.With(kLevel, level);
+    for (const PlaceExits& exits : kDefaultExits) {
+      ExpectAsStored(exits.place, level, xiao.With(kLocation, exits.place).Say("位置"));
+      for (const auto& [word, row] : kWays) {
+        const std::string destination = Stored(row, exits.place);
+        if (destination.empty()) continue;
+        ExpectAsStored(destination, level, xiao.With(kLocation, exits.place).Say(word));
       }
     }
   }
