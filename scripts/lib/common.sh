@@ -7,7 +7,7 @@ say() { printf '== %s\n' "$*" >&2; }
 
 # The run that the first script began: the scripts that it calls share its install log.
 if [[ -z ${XINGHE_RUN:-} ]]; then
-  XINGHE_RUN="scripts/$(basename "$0"), begun $(date '+%Y-%m-%d %H:%M:%S') (process $$)"
+  XINGHE_RUN="$(realpath --relative-to="$root" "$0"), begun $(date '+%Y-%m-%d %H:%M:%S') (process $$)"
   export XINGHE_RUN
 fi
 
