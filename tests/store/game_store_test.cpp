@@ -126,6 +126,7 @@ TEST_F(Saving, AFileSavedAsUnicodeIsLeftAsItIsAndReadAgainOnlyOnceItChanges) {
     EXPECT_EQ(ReadFolder(folder), (FolderContents{{"甲.ini", text}}));
   }
   WriteWholeFile(folder / u"甲.ini", "[s]\r\nk=萧炎\r\n");
+  EXPECT_EQ(Read(kFirst, "k"), "萧炎");
   EXPECT_TRUE(WriteBoth("2"));
 }
 
