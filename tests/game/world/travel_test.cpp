@@ -44,12 +44,8 @@ TEST_F(Travel, EverySeededExitLeadsToAPageOnTheMap) {
 // something else: a locked exit's, which ends in the level it needs, and two regions.
 class ShownExits : public Travel {
  protected:
-  struct Way {
-    std::string_view word;
-    TextField row;
-  };
-  static constexpr Way kWays[] = {
-      {"东", kEastExit}, {"西", kWestExit}, {"南", kSouthExit}, {"北", kNorthExit}};
+  // Each row's section is named by the word that walks it.
+  static constexpr TextField kRows[] = {kEastExit, kWestExit, kSouthExit, kNorthExit};
 
   // Holds the exit lines of a page of `place`, as a player of `level` sees it, against the rows.
   void ExpectAsStored(std::string_view place, Number level, const Response& page) {
@@ -63,17 +59,18 @@ class ShownExits : public Travel {
       const auto lock = SplitAtLast(label, "LV");
       if (lock && level < ToInt64(lock->after)) continue;
       if (kRegionLabels.contains(Join(place, line))) continue;
-      const auto way = std::ranges::find(kWays, word, &Way::word);
-      ASSERT_NE(way, std::end(kWays)) << line;
-      const std::string destination = Stored(way->row, place);
+      const auto row = std::ranges::find(kRows, word, &TextField::name);
+      ASSERT_NE(row, std::end(kRows)) << line;
+      const std::string destination = Stored(*row, place);
       EXPECT_EQ(label, destination == "府邸" ? "萧炎府邸" : destination) << line;
     }
-    for (const auto& [word, row] : kWays) {
-      EXPECT_EQ(shown.contains(word), !Stored(row, place).empty()) << word;
+    for (const TextField& row : kRows) {
+      EXPECT_EQ(shown.contains(row.name), !Stored(row, place).empty()) << row.name;
     }
   }
 
-  const std::set<std::string> kRegionLabels = {"黑角域外围北：迦南学院", "星陨阁东：陨落山脉"};
+  static inline const std::set<std::string> kRegionLabels = {"黑角域外围北：迦南学院",
+                                                             "星陨阁东：陨落山脉"};
 };
 
 // Each page as a player looks at it, and as one arrives on foot, which two pages tell apart.
@@ -82,10 +79,10 @@ TEST_F(ShownExits, AreTheExitsThatWalkingTakes) {
     xiao.With(kLevel, level);
     for (const PlaceExits& exits : kDefaultExits) {
       ExpectAsStored(exits.place, level, xiao.With(kLocation, exits.place).Say("位置"));
-      for (const auto& [word, row] : kWays) {
+      for (const TextField& row : kRows) {
         const std::string destination = Stored(row, exits.place);
         if (destination.empty()) continue;
-        ExpectAsStored(destination, level, xiao.With(kLocation, exits.place).Say(word));
+        ExpectAsStored(destination, level, xiao.With(kLocation, exits.place).Say(row.name));
       }
     }
   }
