@@ -6,14 +6,13 @@
 #include "text/edit.h"
 #include "text/gbk.h"
 #include "text/join.h"
+#include "text/lines.h"
 
 // Line ends, `=` and `;` are never the second byte of a character, so plain byte searches find
 // them safely. `]` can be, and is searched by character.
 
 namespace xinghe {
 namespace {
-
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n') + 1); }
 
 std::optional<std::string_view> ParseHeader(std::string_view line) {
   const auto opened = TextAfterPrefix(TrimWhiteSpace(line), "[");
@@ -59,13 +58,16 @@ bool IsStorableKey(std::string_view key) {
 bool IsStorableValue(std::string_view value) { return std::ranges::none_of(value, EndsValue); }
 
 IniSection::IniSection(std::string_view text) {
-  const std::string_view header = FirstLine(text);
+  LineCursor lines(text);
   std::size_t kept_lines = 1;
-  lines_.reserve(std::ranges::count(text, '\n'));
-  lines_.push_back({0, static_cast<std::uint32_t>(header.size())});
-  for (std::size_t offset = header.size(); offset < text.size(); offset += lines_.back().size) {
-    const std::string_view line = FirstLine(text.substr(offset));
-    lines_.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(line.size())});
+  // As many line ends as there are of the most common kind: exact for a file whose lines all end
+  // alike.
+  lines_.reserve(std::max(std::ranges::count(text, '\n'), std::ranges::count(text, '\r')) + 1);
+  lines_.push_back({0, static_cast<std::uint32_t>(lines.Next().size())});
+  while (!lines.AtEnd()) {
+    const auto offset = static_cast<std::uint32_t>(lines.Offset());
+    const std::string_view line = lines.Next();
+    lines_.push_back({offset, static_cast<std::uint32_t>(line.size())});
     if (!KeyOf(line).empty()) kept_lines = lines_.size();
   }
   lines_.resize(kept_lines);
@@ -176,17 +178,16 @@ void IniSection::Compact() {
 
 IniDocument::IniDocument(std::string whole) {
   if (whole.empty()) return;
-  if (!whole.ends_with('\n')) whole += whole.ends_with('\r') ? "\n" : "\r\n";
+  if (!whole.ends_with('\n') && !whole.ends_with('\r')) whole += "\r\n";
 
   const std::string_view text = whole;
   std::size_t begin = 0;
-  for (std::size_t offset = 0; offset < text.size();) {
-    const std::string_view line = FirstLine(text.substr(offset));
-    if (offset > begin && ParseHeader(line)) {
+  for (LineCursor lines(text); !lines.AtEnd();) {
+    const std::size_t offset = lines.Offset();
+    if (ParseHeader(lines.Next()) && offset > begin) {
       AddSection(text.substr(begin, offset - begin));
       begin = offset;
     }
-    offset += line.size();
   }
   AddSection(text.substr(begin));
 }

@@ -30,6 +30,27 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
   EXPECT_THAT(ini.Keys("等级"), ElementsAre("萧炎", "A"));
 }
 
+TEST(IniDocument, EachLineEndsAtCrLfAtLfOrAtACrAlone) {
+  const IniDocument ini("[s]\r\na=1\nb=2\rc=3\r\r\n[t]\rd=4\r[u]\ne=5\r");
+  EXPECT_EQ(ini.Find("s", "a"), "1");
+  EXPECT_EQ(ini.Find("s", "b"), "2");
+  EXPECT_EQ(ini.Find("s", "c"), "3");
+  EXPECT_EQ(ini.Find("t", "d"), "4");
+  EXPECT_EQ(ini.Find("u", "e"), "5");
+  EXPECT_THAT(ini.SectionNames(), ElementsAre("s", "t", "u"));
+  EXPECT_THAT(ini.Keys("s"), ElementsAre("a", "b", "c"));
+}
+
+TEST(IniDocument, AWriteReplacesOnlyItsOwnLineOfALineEndedByACrAlone) {
+  IniDocument ini("[金币余额]\r100001=15046\r200003=777\r\n[点券]\r100001=5\r");
+  EXPECT_EQ(ini.Find("金币余额", "200003"), "777");
+  ini.Set("金币余额", "100001", "14946");
+  ini.Set("金币余额", "200003", "877");
+  ini.Set("点券", "300001", "1");
+  EXPECT_EQ(TextOf(ini),
+            "[金币余额]\r100001=14946\r\n200003=877\r\n[点券]\r100001=5\r300001=1\r\n");
+}
+
 TEST(IniDocument, ADamagedValueIsReadAsFarAsItIsStorable) {
   using namespace std::string_literals;
   const IniDocument ini("[s]\r\na=吸掌| \rx\r\nb=12\0x\r\n"s);

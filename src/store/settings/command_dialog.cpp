@@ -5,6 +5,7 @@
 
 #include "store/settings/name_picker.h"
 #include "text/edit.h"
+#include "text/lines.h"
 
 namespace xinghe {
 namespace {
@@ -46,8 +47,8 @@ constexpr std::string_view kMentionHelp =
 // The keys at the top of a section, up to the first line that gives no value.
 Names ListIniKeysFromText(std::string_view section_text) {
   Names keys;
-  for (const std::string_view line : Split(section_text, "\n")) {
-    const auto halves = SplitAtFirst(TrimWhiteSpace(line), "=");
+  for (LineCursor lines(section_text); !lines.AtEnd();) {
+    const auto halves = SplitAtFirst(TrimWhiteSpace(lines.Next()), "=");
     if (!halves || halves->after.empty()) break;
     keys.emplace_back(TrimWhiteSpace(halves->before));
   }

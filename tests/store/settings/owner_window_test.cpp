@@ -91,7 +91,7 @@ TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
 TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
   std::string text =
       "[空行]\r\na=[末]\r\n【QQ】=1\r\nb=2\r\n\r\nc=3\r\n[空值]\r\na=1\r\nk=\r\nb=2\r\n"
-      "[自定义]\r\nz=1\r\n[末]\r\n";
+      "[自定义]\r\nz=1\r\n[行尾]\ra=1\rb=2\nc=3\r\n[末]\r\n";
   for (int i = 1; i <= 20; ++i) text += Join("键", i, "=1\r\n");
   for (int i = 1; i <= 20; ++i) text += Join("[节", i, "]\r\n");
   WriteFile("表.ini", text);
@@ -110,6 +110,8 @@ TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
   EXPECT_THAT(Offered(keys), ElementsAre("a", "b"));
   sections.ClickEntry("空值");
   EXPECT_THAT(Offered(keys), ElementsAre("a"));
+  sections.ClickEntry("行尾");
+  EXPECT_THAT(Offered(keys), ElementsAre("a", "b", "c"));
   sections.ClickEntry("末");
   EXPECT_THAT(Offered(keys), SizeIs(16));
   sections.ClickEntry("自定义");
