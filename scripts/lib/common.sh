@@ -27,18 +27,19 @@ need() {
   done
   ((${#missing[@]} > 0)) || return 0
 
-  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-    say "Installing ${missing[*]} needs root: run this as root, or install sudo"
-    return 1
-  fi
-  local log=$root/build/install.log title="Installs of $XINGHE_RUN" architecture= doing=Installing
-  mkdir -p "$root/build"
-  [[ -f $log && $(head -n 1 "$log") == "$title" ]] || printf '%s\n' "$title" >"$log"
+  local architecture= doing=Installing
   if [[ ${missing[*]} == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     architecture=i386
     doing="Adding the i386 architecture and installing"
   fi
   local install="$doing ${missing[*]}, $purpose"
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    say "$install, needs root: run this as root, or install sudo"
+    return 1
+  fi
+  local log=$root/build/install.log title="Installs of $XINGHE_RUN"
+  mkdir -p "$root/build"
+  [[ -f $log && $(head -n 1 "$log") == "$title" ]] || printf '%s\n' "$title" >"$log"
   say "$install; this may take a while"
   printf '\n== %s\n' "$install" >>"$log"
   local start
