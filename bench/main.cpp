@@ -6,7 +6,8 @@
 //   xinghe-bench --brief   stores of 100 and 1,000, a few rounds each: it only shows that all runs,
 //                          and its tables judge no goal
 //
-// Other options go to Google Benchmark; a filter leaves out the tables.
+// Other options go to Google Benchmark. A filter leaves out the goals, and a format of its own
+// gives its report in place of the tables.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,8 +20,8 @@
 #include <vector>
 
 #include "bench/crowd.h"
+#include "bench/failure_reporter.h"
 #include "bench/heap_meter.h"
-#include "bench/library_warning.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -83,6 +84,8 @@ constexpr int kBriefRounds = 3;
 struct Plan {
   std::vector<int> sizes = {100, 1000, 10000};
   bool is_brief = false;
+  // Google Benchmark reports in a format that was asked of it, in place of the tables.
+  bool is_reported_by_library = false;
 
   // The goals hold from 10,000 players on; a brief run shows what they measure at its largest
   // store, but it has too few players and rounds to judge them.
@@ -98,7 +101,7 @@ struct Plan {
 // Takes out the options that are the plan's, and leaves the rest to Google Benchmark. Nothing if
 // they contradict each other.
 std::optional<Plan> TakePlan(int& argc, char** argv) {
-  bool is_large = false, is_brief = false;
+  bool is_large = false, is_brief = false, is_reported_by_library = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--large") == 0) {
@@ -106,6 +109,7 @@ std::optional<Plan> TakePlan(int& argc, char** argv) {
     } else if (std::strcmp(argv[i], "--brief") == 0) {
       is_brief = true;
     } else {
+      if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0) is_reported_by_library = true;
       argv[kept++] = argv[i];
     }
   }
@@ -115,6 +119,7 @@ std::optional<Plan> TakePlan(int& argc, char** argv) {
   Plan plan;
   if (is_large) plan.sizes.push_back(100000);
   if (is_brief) plan = {.sizes = {100, 1000}, .is_brief = true};
+  plan.is_reported_by_library = is_reported_by_library;
   return plan;
 }
 
@@ -187,56 +192,114 @@ std::string Milliseconds(double seconds) {
   return text;
 }
 
-void PrintTimes(const Plan& plan, Results& results) {
+// The rows and columns of what ran: all of them, unless a filter chose some.
+void PrintTimes(const Plan& plan, const Results& results) {
+  const auto ran = [&](const char* name, int size) { return results.contains({name, size}); };
+  std::vector<int> sizes;
+  std::ranges::copy_if(plan.sizes, std::back_inserter(sizes), [&](int size) {
+    return std::ranges::any_of(kScenarios,
+                               [&](const Scenario& row) { return ran(row.name, size); });
+  });
   std::printf("\n| Median in ms (and its floor) |");
-  for (const int size : plan.sizes) {
-    std::printf(size == plan.sizes.front() ? " %s players |" : " %s |", Grouped(size).c_str());
+  for (const int size : sizes) {
+    std::printf(size == sizes.front() ? " %s players |" : " %s |", Grouped(size).c_str());
   }
   std::printf("\n|---|");
-  for (std::size_t i = 0; i < plan.sizes.size(); ++i) std::printf("--:|");
+  for (std::size_t i = 0; i < sizes.size(); ++i) std::printf("--:|");
   std::printf("\n");
   for (const Scenario& scenario : kScenarios) {
+    if (std::ranges::none_of(sizes, [&](int size) { return ran(scenario.name, size); })) continue;
     std::printf("| %s |", scenario.name);
-    for (const int size : plan.sizes) {
-      const Result& result = results[{scenario.name, size}];
-      std::printf(" %s", Milliseconds(result.time).c_str());
-      if (result.floor > 0) std::printf(" (%s)", Milliseconds(result.floor).c_str());
+    for (const int size : sizes) {
+      const auto found = results.find({scenario.name, size});
+      if (found == results.end()) {
+        std::printf(" - |");
+        continue;
+      }
+      std::printf(" %s", Milliseconds(found->second.time).c_str());
+      if (found->second.floor > 0) std::printf(" (%s)", Milliseconds(found->second.floor).c_str());
       std::printf(" |");
     }
     std::printf("\n");
   }
 }
 
-void PrintGoals(const Plan& plan, int size, Results& results, double memory) {
-  const auto at_most = [&](const std::string& what, double measured, double goal) {
-    if (plan.is_brief) return (void)std::printf("| %s | %.3g |\n", what.c_str(), measured);
-    std::printf("| %s | %.3g | %g | %s |\n", what.c_str(), measured, goal,
-                measured <= goal ? "yes" : "NO");
-  };
+// The most that a figure may be at one size.
+struct Goal {
+  std::string name;  // As in "transfer".
+  std::string what;  // As in "times its floor".
+  double measured = 0;
+  double at_most = 0;
+
+  bool IsMet() const { return measured <= at_most; }
+};
+
+std::vector<Goal> GoalsAt(const Plan& plan, int size, Results& results, double memory) {
   const auto at = [&](const char* name, int players) { return results[{name, players}]; };
   const auto growth = [&](const char* name, int from) {
     return at(name, size).time / at(name, from).time;
   };
   const int smallest = plan.sizes.front(), tenth = size / 10;
 
-  std::printf(plan.is_brief ? "\n| At %s players | Measured |\n|---|--:|\n"
-                            : "\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
-              Grouped(size).c_str());
-  at_most("profile: files read or written",
-          at("profile", size).files_read + at("profile", size).files_changed, 0);
-  at_most(Join("profile: times its cost at ", Grouped(smallest)), growth("profile", smallest), 1.5);
+  std::vector<Goal> goals = {
+      {"profile", "files read or written",
+       double(at("profile", size).files_read + at("profile", size).files_changed), 0},
+      {"profile", Join("times its cost at ", Grouped(smallest)), growth("profile", smallest), 1.5},
+  };
   for (const Scenario& scenario : kScenarios) {
     if (scenario.floors == 0) continue;
     const Result& result = at(scenario.name, size);
-    at_most(Join(scenario.name, ": times its floor"), result.time / result.floor, scenario.floors);
+    goals.push_back(
+        {scenario.name, "times its floor", result.time / result.floor, scenario.floors});
   }
   for (const Scenario& scenario : kScenarios) {
     if (scenario.growth == 0) continue;
-    at_most(Join(scenario.name, ": times its cost at ", Grouped(tenth)),
-            growth(scenario.name, tenth), scenario.growth);
+    goals.push_back({scenario.name, Join("times its cost at ", Grouped(tenth)),
+                     growth(scenario.name, tenth), scenario.growth});
   }
-  at_most("second enable: files written", at("second enable", size).files_changed, 0);
-  at_most("memory: times the data folder", memory, 4);
+  goals.push_back(
+      {"second enable", "files written", double(at("second enable", size).files_changed), 0});
+  goals.push_back({"memory", "times the data folder", memory, 4});
+  return goals;
+}
+
+void PrintGoals(const Plan& plan, int size, const std::vector<Goal>& goals) {
+  std::printf(plan.is_brief ? "\n| At %s players | Measured |\n|---|--:|\n"
+                            : "\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
+              Grouped(size).c_str());
+  for (const Goal& goal : goals) {
+    std::printf("| %s: %s | %.3g |", goal.name.c_str(), goal.what.c_str(), goal.measured);
+    if (!plan.is_brief) std::printf(" %g | %s |", goal.at_most, goal.IsMet() ? "yes" : "NO");
+    std::printf("\n");
+  }
+}
+
+// One line on all the goals, which names each that was missed: the last thing that a run prints.
+void PrintVerdict(const std::map<int, std::vector<Goal>>& goals_by_size) {
+  std::vector<std::string> sizes, missed;
+  std::size_t count = 0;
+  for (const auto& [size, goals] : goals_by_size) {
+    sizes.push_back(Grouped(size));
+    count += goals.size();
+    for (const Goal& goal : goals) {
+      if (goal.IsMet()) continue;
+      char figures[64];
+      std::snprintf(figures, sizeof figures, "%.3g %s (at most %g)", goal.measured,
+                    goal.what.c_str(), goal.at_most);
+      missed.push_back(goals_by_size.size() == 1
+                           ? Join(goal.name, ", ", figures)
+                           : Join(goal.name, " at ", Grouped(size), " players, ", figures));
+    }
+  }
+  const std::string where = Join(JoinWith(" and ", sizes), " players");
+  if (missed.empty()) {
+    std::printf("\nAll %zu goals met at %s.\n", count, where.c_str());
+    return;
+  }
+  std::printf(
+      "\n%zu of %zu goals met at %s; missed: %s. A busy machine can miss a goal: run it again "
+      "when it is idle.\n",
+      count - missed.size(), count, where.c_str(), JoinWith("; ", missed).c_str());
 }
 
 }  // namespace
@@ -267,20 +330,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--help lists the options.\n");
     return 2;
   }
-  const std::size_t runs = [] {
-    const LibraryWarningNote note;
-    return benchmark::RunSpecifiedBenchmarks();
-  }();
-  if (runs < std::size(kScenarios) * plan->sizes.size()) return 0;  // Filtered.
+  if (plan->is_reported_by_library) {
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+  }
+  FailureReporter failures;
+  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0) return 1;  // The filter chose none.
+  if (results.empty()) return 0;                                    // It only listed them.
 
   PrintTimes(*plan, results);
+  if (results.size() < std::size(kScenarios) * plan->sizes.size()) {
+    std::printf("\nA filter chose some of the benchmarks, so no goal is judged.\n");
+    return 0;
+  }
   std::printf("\n");
   std::map<int, double> memory;
   for (const int size : plan->GoalSizes()) memory[size] = MeasureMemory(size);
-  for (const int size : plan->GoalSizes()) PrintGoals(*plan, size, results, memory[size]);
+  std::map<int, std::vector<Goal>> goals;
+  for (const int size : plan->GoalSizes()) {
+    goals[size] = GoalsAt(*plan, size, results, memory[size]);
+    PrintGoals(*plan, size, goals[size]);
+  }
   if (plan->is_brief) {
     std::printf(
         "\nA brief run only shows that the benchmark runs: it has too few players and "
         "rounds to judge a goal, which scripts/bench does.\n");
+    return 0;
   }
+  PrintVerdict(goals);
 }

@@ -1,0 +1,18 @@
+// What Google Benchmark shows of a run while this benchmark prints its own tables: only what
+// failed. The library's machine context, its warnings and its table of iterations would repeat the
+// tables, or say nothing about them.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace xinghe {
+
+class FailureReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override;
+};
+
+}  // namespace xinghe
