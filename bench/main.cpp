@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -230,8 +232,19 @@ struct Goal {
   std::string what;  // As in "times its floor".
   double measured = 0;
   double at_most = 0;
+  // A time can be missed through other work on the machine; a count of files or of bytes cannot.
+  bool is_timed = true;
 
   bool IsMet() const { return measured <= at_most; }
+
+  // To three figures, or as many more as it takes to tell a missed goal from its bound.
+  std::string Measured() const {
+    char text[32];
+    for (int figures = 3;; ++figures) {
+      std::snprintf(text, sizeof text, "%.*g", figures, measured);
+      if (IsMet() || std::strtod(text, nullptr) > at_most || figures == 17) return text;
+    }
+  }
 };
 
 std::vector<Goal> GoalsAt(const Plan& plan, int size, Results& results, double memory) {
@@ -243,7 +256,7 @@ std::vector<Goal> GoalsAt(const Plan& plan, int size, Results& results, double m
 
   std::vector<Goal> goals = {
       {"profile", "files read or written",
-       double(at("profile", size).files_read + at("profile", size).files_changed), 0},
+       double(at("profile", size).files_read + at("profile", size).files_changed), 0, false},
       {"profile", Join("times its cost at ", Grouped(smallest)), growth("profile", smallest), 1.5},
   };
   for (const Scenario& scenario : kScenarios) {
@@ -257,9 +270,9 @@ std::vector<Goal> GoalsAt(const Plan& plan, int size, Results& results, double m
     goals.push_back({scenario.name, Join("times its cost at ", Grouped(tenth)),
                      growth(scenario.name, tenth), scenario.growth});
   }
-  goals.push_back(
-      {"second enable", "files written", double(at("second enable", size).files_changed), 0});
-  goals.push_back({"memory", "times the data folder", memory, 4});
+  goals.push_back({"second enable", "files written",
+                   double(at("second enable", size).files_changed), 0, false});
+  goals.push_back({"memory", "times the data folder", memory, 4, false});
   return goals;
 }
 
@@ -268,7 +281,7 @@ void PrintGoals(const Plan& plan, int size, const std::vector<Goal>& goals) {
                             : "\n| At %s players | Measured | At most | Met |\n|---|--:|--:|---|\n",
               Grouped(size).c_str());
   for (const Goal& goal : goals) {
-    std::printf("| %s: %s | %.3g |", goal.name.c_str(), goal.what.c_str(), goal.measured);
+    std::printf("| %s: %s | %s |", goal.name.c_str(), goal.what.c_str(), goal.Measured().c_str());
     if (!plan.is_brief) std::printf(" %g | %s |", goal.at_most, goal.IsMet() ? "yes" : "NO");
     std::printf("\n");
   }
@@ -278,14 +291,16 @@ void PrintGoals(const Plan& plan, int size, const std::vector<Goal>& goals) {
 void PrintVerdict(const std::map<int, std::vector<Goal>>& goals_by_size) {
   std::vector<std::string> sizes, missed;
   std::size_t count = 0;
+  bool is_a_time_missed = false;
   for (const auto& [size, goals] : goals_by_size) {
     sizes.push_back(Grouped(size));
     count += goals.size();
     for (const Goal& goal : goals) {
       if (goal.IsMet()) continue;
-      char figures[64];
-      std::snprintf(figures, sizeof figures, "%.3g %s (at most %g)", goal.measured,
-                    goal.what.c_str(), goal.at_most);
+      is_a_time_missed |= goal.is_timed;
+      char bound[32];
+      std::snprintf(bound, sizeof bound, "%g", goal.at_most);
+      const std::string figures = Join(goal.Measured(), " ", goal.what, " (at most ", bound, ")");
       missed.push_back(goals_by_size.size() == 1
                            ? Join(goal.name, ", ", figures)
                            : Join(goal.name, " at ", Grouped(size), " players, ", figures));
@@ -296,10 +311,12 @@ void PrintVerdict(const std::map<int, std::vector<Goal>>& goals_by_size) {
     std::printf("\nAll %zu goals met at %s.\n", count, where.c_str());
     return;
   }
-  std::printf(
-      "\n%zu of %zu goals met at %s; missed: %s. A busy machine can miss a goal: run it again "
-      "when it is idle.\n",
-      count - missed.size(), count, where.c_str(), JoinWith("; ", missed).c_str());
+  std::printf("\n%zu of %zu goals met at %s; missed: %s. %s\n", count - missed.size(), count,
+              where.c_str(), JoinWith("; ", missed).c_str(),
+              is_a_time_missed
+                  ? "A busy machine can miss a goal: run it again when it is idle."
+                  : "A count of files or of memory does not depend on the machine: the build "
+                    "falls short of it.");
 }
 
 }  // namespace
@@ -317,7 +334,13 @@ int main(int argc, char** argv) {
     for (const int size : plan->sizes) {
       benchmark::RegisterBenchmark(scenario.name,
                                    [&, size](benchmark::State& state) {
-                                     results[{scenario.name, size}] = Measure(state, scenario);
+                                     // A command that was refused ends its benchmark, which the
+                                     // failures report, and the run judges nothing.
+                                     try {
+                                       results[{scenario.name, size}] = Measure(state, scenario);
+                                     } catch (const std::exception& error) {
+                                       state.SkipWithError(error.what());
+                                     }
                                    })
           ->Arg(size)
           ->Iterations(plan->is_brief ? kBriefRounds : scenario.rounds)
@@ -331,12 +354,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (plan->is_reported_by_library) {
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchmark::RunSpecifiedBenchmarks() == 0 ? 1 : 0;  // Zero when the filter chose none.
   }
   FailureReporter failures;
-  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0) return 1;  // The filter chose none.
-  if (results.empty()) return 0;                                    // It only listed them.
+  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0 || failures.Count() > 0) return 1;
+  if (results.empty()) return 0;  // It only listed them.
 
   PrintTimes(*plan, results);
   if (results.size() < std::size(kScenarios) * plan->sizes.size()) {

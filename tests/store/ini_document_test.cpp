@@ -49,11 +49,18 @@ TEST(IniDocument, AWriteReplacesOnlyItsOwnLineOfALineEndedByACrAlone) {
   ini.Set("点券", "300001", "1");
   EXPECT_EQ(TextOf(ini),
             "[金币余额]\r100001=14946\r\n200003=877\r\n[点券]\r100001=5\r300001=1\r\n");
+
+  IniDocument erased("[a]\rk=1\rj=2\r[b]\rk=3\r");
+  erased.EraseKey("a", "k");
+  erased.Set("c", "k", "4");
+  EXPECT_EQ(TextOf(erased), "[a]\rj=2\r[b]\rk=3\r[c]\r\nk=4\r\n");
+  erased.EraseSection("b");
+  EXPECT_EQ(TextOf(erased), "[a]\rj=2\r[c]\r\nk=4\r\n");
 }
 
 TEST(IniDocument, ADamagedValueIsReadAsFarAsItIsStorable) {
   using namespace std::string_literals;
-  const IniDocument ini("[s]\r\na=吸掌| \rx\r\nb=12\0x\r\n"s);
+  const IniDocument ini("[s]\r\na=吸掌| \0x\r\nb=12\0\r\n"s);
   EXPECT_EQ(ini.Find("s", "a"), "吸掌|");
   EXPECT_EQ(ini.Find("s", "b"), "12");
 }
