@@ -77,7 +77,7 @@ TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
       [](FakePanel& dialog) { dialog.Click("浏览"); },
       [](FakePanel& dialog) { dialog.Field("配置节名称").ClickEntry("【群号】"); },
   };
-  toolkit.file_to_choose = PathOf("没有.ini");
+  toolkit.file_to_choose = GbkToUtf16(PathOf("没有.ini"));
   for (const auto& leave_gap : gaps) {
     FakePanel& dialog = FilledDialog();
     leave_gap(dialog);
@@ -101,7 +101,7 @@ TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
   dialog.Click("浏览");
   EXPECT_EQ(dialog.Field("配置文件路径").text, "分.ini");
 
-  toolkit.file_to_choose = PathOf("表.ini");
+  toolkit.file_to_choose = GbkToUtf16(PathOf("表.ini"));
   dialog.Click("浏览");
   dialog.Click("浏览");
   EXPECT_EQ(dialog.Field("配置文件路径").text, PathOf("表.ini"));
@@ -136,7 +136,7 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameLeavesTheOldComman
   Texts row = grid().rows[1];
   grid().ClickRow(1);
   FakePanel& dialog = OpenDialog("编辑");
-  EXPECT_EQ(dialog.Field("配置节名称").Text(), "乙");
+  EXPECT_EQ(dialog.Field("配置节名称").Text().text, "乙");
   EXPECT_THAT(Offered(dialog.Field("配置项名称")), ElementsAre("y"));
   EXPECT_TRUE(dialog.Find("配置项名称", 3).is_visible);
   EXPECT_TRUE(dialog.Field("删除却不存在提示：").is_visible);

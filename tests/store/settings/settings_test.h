@@ -22,6 +22,13 @@ class SettingsTest : public GameTest {
 
   FakePanel& Page(const std::string& title) { return toolkit.Find("").inside().Page(title); }
   std::string Message() { return toolkit.DismissMessage(); }
+  // The same for a message that names characters that GBK cannot hold.
+  std::u16string WideMessage() {
+    if (toolkit.windows.empty()) return u"";
+    const FakeControl& label = toolkit.windows.back()->inside().controls.at(0);
+    std::u16string text = label.wide_text.empty() ? GbkToUtf16(label.text) : label.wide_text;
+    return Message().empty() ? u"" : text;
+  }
 
   std::string File(std::string_view name) { return ReadWholeFile(DataFolder() / GbkToUtf16(name)); }
   void WriteFile(std::string_view name, std::string_view text) {
