@@ -175,9 +175,12 @@ void CommandDialog::ChangeMode() {
 void CommandDialog::Confirm() {
   const auto command = ReadCommand();
   if (!command) return;
-  if (!IsStorableSectionName(command->word) || command->separator.empty() ||
-      command->path.empty() || !section_->HasChoice() || !key_->HasChoice()) {
+  if (command->word.empty() || command->separator.empty() || command->path.empty() ||
+      !section_->HasChoice() || !key_->HasChoice()) {
     return form_.ShowMessage("请完善你的信息！");
+  }
+  if (!IsStorableSectionName(command->word)) {
+    return form_.ShowMessage("指令不能含有]、换行或首尾空格！");
   }
   on_confirm_(*command);
   form_.window().Close();

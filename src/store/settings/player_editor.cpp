@@ -4,6 +4,7 @@
 
 #include "store/numbered_list.h"
 #include "store/schema.h"
+#include "text/join.h"
 
 namespace xinghe {
 namespace {
@@ -43,6 +44,7 @@ const std::string& TextFor(const std::vector<std::string>& texts, Section sectio
   return texts.at(value - kPlayerValues);
 }
 
+// The checks whose messages name no box come first, as they always have.
 std::optional<std::string> FindMistake(std::string_view id, const std::vector<std::string>& texts) {
   if (const Number vip = ToInt64(TextFor(texts, kVipLevel)); vip < 0 || vip > 6) {
     return "VIP等级仅限于0-6级！";
@@ -51,11 +53,15 @@ std::optional<std::string> FindMistake(std::string_view id, const std::vector<st
       career != kCultivator && career != kAlchemist && career != kNone) {
     return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
   }
-  const auto is_unusable = [&](const PlayerValue& value) {
-    const std::string& text = TextFor(texts, value.section);
-    return text.empty() || (value.is_number && IsOversizedNumber(text));
-  };
-  if (id.empty() || std::ranges::any_of(kPlayerValues, is_unusable)) return "请完整填写数据！";
+  if (id.empty() || std::ranges::any_of(texts, [](const auto& text) { return text.empty(); })) {
+    return "请完整填写数据！";
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const PlayerValue& value = kPlayerValues[i];
+    if (value.is_number && IsOversizedNumber(texts[i])) {
+      return Join(FieldName(value.caption), "超出范围！");
+    }
+  }
   return std::nullopt;
 }
 

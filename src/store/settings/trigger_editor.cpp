@@ -50,8 +50,12 @@ void TriggerEditor::DeleteButtonTrigger() {
 std::optional<std::string> TriggerEditor::Trigger() const {
   auto trigger = page_.Typed(*trigger_, "指令");
   if (!trigger) return std::nullopt;
-  if (!IsStorableSectionName(*trigger)) {
+  if (trigger->empty()) {
     page_.ShowMessage("请先填写触发指令");
+    return std::nullopt;
+  }
+  if (!IsStorableSectionName(*trigger)) {
+    page_.ShowMessage("指令不能含有]、换行或首尾空格");
     return std::nullopt;
   }
   return trigger;

@@ -71,7 +71,6 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
 TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
   const std::function<void(FakePanel&)> gaps[] = {
       [](FakePanel& dialog) { dialog.Field("指   令：").Type(""); },
-      [](FakePanel& dialog) { dialog.Field("指   令：").Type("加]分"); },
       [](FakePanel& dialog) { dialog.Field("指令分隔符：").Type(""); },
       [](FakePanel& dialog) { dialog.Field("配置文件路径").Type(""); },
       [](FakePanel& dialog) { dialog.Click("浏览"); },
@@ -83,6 +82,17 @@ TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
     leave_gap(dialog);
     dialog.Click("确定");
     EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps;
+    toolkit.Find("添加").Close();
+  }
+  EXPECT_THAT(grid().rows, IsEmpty());
+}
+
+TEST_F(CommandEditing, ACommandWordThatCannotBeStoredIsRefusedForWhatItIs) {
+  for (const char* word : {"加]分", " 加分", "加\r\n分"}) {
+    FakePanel& dialog = FilledDialog();
+    dialog.Field("指   令：").Type(word);
+    dialog.Click("确定");
+    EXPECT_EQ(Message(), "提示: 指令不能含有]、换行或首尾空格！") << word;
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, IsEmpty());
