@@ -4,6 +4,7 @@
 
 #include "store/numbered_list.h"
 #include "store/schema.h"
+#include "text/gbk.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -37,6 +38,12 @@ constexpr PlayerValue kPlayerValues[] = {
 };
 constexpr int kValuesPerColumn = 7;
 
+// An optional minus and digits. Typing is limited to digits, but a shown value may be negative, and
+// anything can be pasted.
+bool IsInteger(std::string_view text) {
+  return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
+}
+
 // Of the value that is saved to `section`.
 const std::string& TextFor(const std::vector<std::string>& texts, Section section) {
   const auto value = std::ranges::find(kPlayerValues, section.name,
@@ -58,6 +65,9 @@ std::optional<std::string> FindMistake(std::string_view id, const std::vector<st
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const PlayerValue& value = kPlayerValues[i];
+    if (value.is_digits_only && !IsInteger(texts[i])) {
+      return Join(FieldName(value.caption), "只能填写整数！");
+    }
     if (value.is_number && IsOversizedNumber(texts[i])) {
       return Join(FieldName(value.caption), "超出范围！");
     }
