@@ -9,21 +9,7 @@ using testing::IsEmpty;
 constexpr char16_t kPasted[] = u"한😀é";
 constexpr char16_t kUnsavable[] = u"한😀";
 
-class UnsavableText : public SettingsTest {
- protected:
-  FakePanel& owner() { return toolkit.Find(kOwnerWindowTitle).inside(); }
-
-  FakePanel& CommandDialog() {
-    owner().Click("添加");
-    FakePanel& dialog = toolkit.Find("添加").inside();
-    dialog.Field("指   令：").Type("加分");
-    dialog.Field("指令分隔符：").Type("+");
-    dialog.Field("配置文件路径").Type("分.ini");
-    dialog.Field("配置节名称").ClickEntry("【QQ】");
-    dialog.Field("配置项名称").ClickEntry("【群号】");
-    return dialog;
-  }
-};
+using UnsavableText = SettingsTest;
 
 TEST_F(UnsavableText, EveryBoxRefusesItAndNothingIsWritten) {
   const auto paste_and_click = [&](FakePanel& page, std::string_view box, std::string_view button) {
@@ -31,7 +17,7 @@ TEST_F(UnsavableText, EveryBoxRefusesItAndNothingIsWritten) {
     page.Click(button);
   };
   const auto in_dialog = [&](std::string_view box, int steps = 1) {
-    FakePanel& dialog = CommandDialog();
+    FakePanel& dialog = FilledCommandDialog();
     if (steps == 3) dialog.Field("配置节名称").ClickEntry("自定义");
     dialog.Find(box, steps).Paste(kPasted);
     dialog.Click("确定");
@@ -69,8 +55,8 @@ TEST_F(UnsavableText, EveryBoxRefusesItAndNothingIsWritten) {
          Page("按钮设置").Field("指令").Type("签到");
          paste_and_click(Page("按钮设置"), "频道按钮", "保存");
        }},
-      {"主人", [&] { paste_and_click(owner(), "设置主人：", "保存"); }},
-      {"默认群组", [&] { paste_and_click(owner(), "私聊时，默认群组：", "保存"); }},
+      {"主人", [&] { paste_and_click(OwnerWindow(), "设置主人：", "保存"); }},
+      {"默认群组", [&] { paste_and_click(OwnerWindow(), "私聊时，默认群组：", "保存"); }},
       {"指令", [&] { in_dialog("指   令："); }},
       {"配置节名称", [&] { in_dialog("配置节名称", 3); }},
       {"更改成功提示", [&] { in_dialog("更改成功提示："); }},
@@ -81,7 +67,7 @@ TEST_F(UnsavableText, EveryBoxRefusesItAndNothingIsWritten) {
     save();
     EXPECT_EQ(WideMessage(), GbkToUtf16(Join(field, "中有无法保存的字符：")) + kUnsavable);
     EXPECT_EQ(Message(), "");
-    EXPECT_THAT(owner().Find("添加", -1).rows, IsEmpty());
+    EXPECT_THAT(OwnerWindow().Find("添加", -1).rows, IsEmpty());
     Reopen();
   }
   EXPECT_EQ(Files(), before);
@@ -104,7 +90,7 @@ TEST_F(UnsavableText, WhatGbkHoldsIsSavedAsBefore) {
 TEST_F(UnsavableText, AChosenPathThatGbkCannotHoldIsRefused) {
   toolkit.file_to_choose = GbkToUtf16(PathOf("分")) + u"😀.ini";
   WriteWholeFile(DataFolder() / *toolkit.file_to_choose, "[甲]\r\n");
-  FakePanel& dialog = CommandDialog();
+  FakePanel& dialog = FilledCommandDialog();
   dialog.Click("浏览");
   EXPECT_EQ(WideMessage(), u"配置文件路径中有无法保存的字符：😀");
   EXPECT_EQ(dialog.Field("配置文件路径").text, "分.ini");
