@@ -1,7 +1,9 @@
-// Conversions between GBK (code page 936, whatever the system's own), UTF-8 and UTF-16. None
-// fails: what cannot be converted becomes a replacement character.
+// Conversions between GBK (code page 936, whatever the system's own), UTF-8 and UTF-16. The plain
+// ones never fail: what cannot be converted becomes a replacement character. Into GBK there is
+// also an exact one, for what must be stored as it was given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,16 @@ std::string Utf16ToUtf8(std::u16string_view text);
 
 inline std::string GbkToUtf8(std::string_view text) { return Utf16ToUtf8(GbkToUtf16(text)); }
 inline std::string Utf8ToGbk(std::string_view text) { return Utf16ToGbk(Utf8ToUtf16(text)); }
+
+// Each character becomes itself, never a look-alike; nothing, if GBK cannot hold one.
+std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text);
+
+struct GbkConversion {
+  std::string text;              // Empty unless every character could be converted.
+  std::u16string unconvertible;  // The characters that GBK cannot hold, each once, in order.
+};
+
+// The exact conversion, telling which characters it could not convert.
+GbkConversion ConvertToGbk(std::u16string_view text);
 
 }  // namespace xinghe

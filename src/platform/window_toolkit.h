@@ -1,5 +1,6 @@
 // Windows and their controls, as far as the settings need them. Texts are GBK and measures are
-// pixels.
+// pixels. What the owner types or pastes, and the paths that he chooses, may hold any character:
+// those that GBK cannot hold are named instead of being changed.
 //
 // No call here waits for the user: a dialog returns at once and reports through a handler. The
 // host may disable and release the plugin at any moment, so none of our code may be waiting on the
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/code_pages.h"
 
 namespace xinghe {
 
@@ -73,8 +76,10 @@ class Control {
   virtual ~Control() = default;
 
   // Of a list box or drop-down, the chosen entry.
-  virtual std::string Text() const = 0;
+  virtual GbkConversion Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
+  // For a text that GBK may not hold, such as a message that names what it cannot.
+  virtual void SetWideText(std::u16string_view text) = 0;
   virtual bool IsChecked() const = 0;
   virtual void SetChecked(bool is_checked) = 0;
 
@@ -114,7 +119,7 @@ class Window {
   virtual bool IsOpen() const = 0;
 
   // Opens the system's open-file dialog. `on_chosen` gets the full path, unless it is cancelled.
-  virtual void BrowseForFile(std::function<void(const std::string&)> on_chosen) = 0;
+  virtual void BrowseForFile(std::function<void(const GbkConversion&)> on_chosen) = 0;
 
   // Makes an object that lives as long as the window, such as the one that its handlers call.
   template <typename Part, typename... Arguments>

@@ -16,9 +16,22 @@ void Require(bool condition, const auto&... complaint) {
 
 }  // namespace
 
-std::string FakeControl::Text() const {
-  if (kind() != ControlKind::kListBox && kind() != ControlKind::kDropDown) return text;
-  return choice ? entries.at(*choice) : "";
+GbkConversion FakeControl::Text() const {
+  if (kind() == ControlKind::kListBox || kind() == ControlKind::kDropDown) {
+    return {.text = choice ? entries.at(*choice) : ""};
+  }
+  return wide_text.empty() ? GbkConversion{.text = text} : ConvertToGbk(wide_text);
+}
+
+void FakeControl::SetText(std::string_view new_text) {
+  text = new_text;
+  wide_text.clear();
+}
+
+void FakeControl::SetWideText(std::u16string_view new_text) {
+  const auto exact = Utf16ToGbkExactly(new_text);
+  text = exact ? *exact : Utf16ToGbk(new_text);
+  wide_text = exact ? u"" : new_text;
 }
 
 void FakeControl::SetEntries(const std::vector<std::string>& new_entries) {
@@ -47,11 +60,21 @@ void FakeControl::ClickRow(std::size_t row) {
 }
 
 void FakeControl::Type(std::string_view typed) {
-  const bool is_too_long = plan_.max_length > 0 && std::ssize(GbkToUtf16(typed)) > plan_.max_length;
-  const bool has_other_sign = plan_.is_digits_only && !typed.empty() && !IsAllDigits(typed);
-  Require(!is_too_long && !has_other_sign && !plan_.is_read_only, "the box refuses ", typed);
-  text = typed;
+  RequireRoomFor(GbkToUtf16(typed), plan_.is_digits_only && !typed.empty() && !IsAllDigits(typed));
+  SetText(typed);
   Run(plan_.on_leave);
+}
+
+void FakeControl::Paste(std::u16string_view pasted) {
+  RequireRoomFor(pasted, false);
+  SetWideText(pasted);
+  Run(plan_.on_leave);
+}
+
+void FakeControl::RequireRoomFor(std::u16string_view entered, bool has_other_sign) const {
+  const bool is_too_long = plan_.max_length > 0 && std::ssize(entered) > plan_.max_length;
+  Require(!is_too_long && !has_other_sign && !plan_.is_read_only, "the box refuses ",
+          Utf16ToGbk(entered));
 }
 
 void FakeControl::Run(const ControlHandler& handler) {
@@ -95,8 +118,8 @@ bool FakeWindow::IsOpen() const {
   return std::ranges::count(toolkit_.windows, shared_from_this()) > 0;
 }
 
-void FakeWindow::BrowseForFile(std::function<void(const std::string&)> on_chosen) {
-  if (toolkit_.file_to_choose) on_chosen(*toolkit_.file_to_choose);
+void FakeWindow::BrowseForFile(std::function<void(const GbkConversion&)> on_chosen) {
+  if (toolkit_.file_to_choose) on_chosen(ConvertToGbk(*toolkit_.file_to_choose));
 }
 
 bool FakeWindow::HasDialog() const {

@@ -17,8 +17,9 @@ class FakeControl final : public Control {
   FakeControl(FakeWindow& window, ControlPlan plan)
       : text(plan.text), window_(window), plan_(std::move(plan)) {}
 
-  std::string Text() const override;
-  void SetText(std::string_view new_text) override { text = new_text; }
+  GbkConversion Text() const override;
+  void SetText(std::string_view new_text) override;
+  void SetWideText(std::u16string_view new_text) override;
   bool IsChecked() const override { return is_checked; }
   void SetChecked(bool checked) override { is_checked = checked; }
   void SetEntries(const std::vector<std::string>& new_entries) override;
@@ -36,8 +37,12 @@ class FakeControl final : public Control {
   void ClickRow(std::size_t row);
   // Replaces the text, then leaves the box.
   void Type(std::string_view typed);
+  // The same with any characters, which the digits-only style does not stop.
+  void Paste(std::u16string_view pasted);
 
   std::string text;
+  // What the box holds where GBK cannot hold it; then `text` has question marks in its place.
+  std::u16string wide_text;
   bool is_checked = false;
   bool is_visible = true;
   std::vector<std::string> entries;
@@ -46,6 +51,7 @@ class FakeControl final : public Control {
 
  private:
   void Run(const ControlHandler& handler);
+  void RequireRoomFor(std::u16string_view entered, bool has_other_sign) const;
 
   FakeWindow& window_;
   ControlPlan plan_;
@@ -83,7 +89,7 @@ class FakeWindow final : public Window, public std::enable_shared_from_this<Fake
   void Repaint() override;
   void Close() override;
   bool IsOpen() const override;
-  void BrowseForFile(std::function<void(const std::string&)> on_chosen) override;
+  void BrowseForFile(std::function<void(const GbkConversion&)> on_chosen) override;
 
   bool HasDialog() const;
 
@@ -107,7 +113,7 @@ class FakeToolkit final : public WindowToolkit {
 
   std::vector<std::shared_ptr<FakeWindow>> windows;  // From back to front.
   // What the owner picks in a file dialog. Without it he cancels.
-  std::optional<std::string> file_to_choose;
+  std::optional<std::u16string> file_to_choose;
   // The text of a window's first control at each repaint.
   std::vector<std::string> repaints;
 };

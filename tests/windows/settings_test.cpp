@@ -163,6 +163,24 @@ TEST_F(RealSettings, TabLeavesABoxAndThatSavesIt) {
   EXPECT_EQ(File("防刷屏.ini"), "[基础配置]\r\n刷屏开启=1\r\n");
 }
 
+TEST_F(RealSettings, APastedCharacterThatGbkCannotHoldIsNamedAndNothingIsSaved) {
+  ShowPage(main, kTriggers);
+  Type(Field(main, "指令"), "签到");
+  SetWindowTextW(Field(main, "按钮ID"), L"x\uD55C\U0001F600\u00E9\u0151y");
+  Click(Find(main, "保存"));
+  const HWND button = Find(FindTitled("提示"), "确定");
+  wchar_t text[64] = {};
+  GetWindowTextW(GetWindow(button, GW_HWNDPREV), text, std::size(text));
+  EXPECT_EQ(std::wstring_view(text), L"按钮ID中有无法保存的字符：\uD55C\U0001F600\u0151");
+  PressIn(button, VK_RETURN);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / u"按钮.ini"));
+
+  SetWindowTextW(Field(main, "按钮ID"), L"x\u00E9y");
+  Click(Find(main, "保存"));
+  EXPECT_EQ(Message(), "保存成功");
+  EXPECT_THAT(File("按钮.ini"), HasSubstr("群按钮=x\xA8\xA6y\r\n"));
+}
+
 TEST_F(RealSettings, APlayerIsEditedAndThenCleanedUp) {
   Write("玩家信息.ini",
         "[账号]\r\n1=AB12\r\n2=CD34\r\n[等级]\r\nAB12=1\r\nCD34=2\r\n[攻击力]\r\nCD34=9\r\n"

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace xinghe {
@@ -19,7 +20,9 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
   ~Converter() { iconv_close(descriptor_); }
 
-  std::basic_string<To> Convert(std::basic_string_view<From> text) {
+  // With `replacement` for each unit that cannot be converted; without, nothing if one cannot.
+  std::optional<std::basic_string<To>> Convert(std::basic_string_view<From> text,
+                                               std::optional<To> replacement) {
     constexpr std::size_t kLargestGrowth = 3;  // One UTF-16 unit takes up to three in UTF-8.
     std::basic_string<To> result(text.size() * kLargestGrowth, To{});
     auto* input = reinterpret_cast<char*>(const_cast<From*>(text.data()));
@@ -29,7 +32,8 @@ class Converter {
     while (input_left > 0) {
       iconv(descriptor_, &input, &input_left, &output, &output_left);
       if (input_left == 0) break;
-      *reinterpret_cast<To*>(output) = '?';
+      if (!replacement) return std::nullopt;
+      *reinterpret_cast<To*>(output) = *replacement;
       input += sizeof(From);
       input_left -= sizeof(From);
       output += sizeof(To);
@@ -43,28 +47,34 @@ class Converter {
   iconv_t descriptor_;
 };
 
-}  // namespace
-
 // Opening a converter loads a library, so each thread keeps its own open.
+
+Converter<char16_t, char>& GbkEncoder() {
+  thread_local Converter<char16_t, char> converter(kUtf16, "GBK");
+  return converter;
+}
+
+}  // namespace
 
 std::u16string GbkToUtf16(std::string_view text) {
   thread_local Converter<char, char16_t> converter("GBK", kUtf16);
-  return converter.Convert(text);
+  return *converter.Convert(text, u'?');
 }
 
-std::string Utf16ToGbk(std::u16string_view text) {
-  thread_local Converter<char16_t, char> converter(kUtf16, "GBK");
-  return converter.Convert(text);
+std::string Utf16ToGbk(std::u16string_view text) { return *GbkEncoder().Convert(text, '?'); }
+
+std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text) {
+  return GbkEncoder().Convert(text, std::nullopt);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   thread_local Converter<char, char16_t> converter("UTF-8", kUtf16);
-  return converter.Convert(text);
+  return *converter.Convert(text, u'?');
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
   thread_local Converter<char16_t, char> converter(kUtf16, "UTF-8");
-  return converter.Convert(text);
+  return *converter.Convert(text, '?');
 }
 
 }  // namespace xinghe

@@ -14,11 +14,14 @@ std::u16string Decode(UINT code_page, std::string_view text) {
   return result;
 }
 
-std::string Encode(UINT code_page, std::u16string_view text) {
+// `used_default`, where given, tells whether a character had to become the default one.
+std::string Encode(UINT code_page, std::u16string_view text, DWORD flags = 0,
+                   BOOL* used_default = nullptr) {
   constexpr std::size_t kLargestGrowth = 3;  // One UTF-16 unit takes up to three in UTF-8.
   std::string result(text.size() * kLargestGrowth, '\0');
-  result.resize(WideCharToMultiByte(code_page, 0, reinterpret_cast<const wchar_t*>(text.data()),
-                                    text.size(), result.data(), result.size(), nullptr, nullptr));
+  result.resize(WideCharToMultiByte(code_page, flags, reinterpret_cast<const wchar_t*>(text.data()),
+                                    text.size(), result.data(), result.size(), nullptr,
+                                    used_default));
   return result;
 }
 
@@ -28,5 +31,14 @@ std::u16string GbkToUtf16(std::string_view text) { return Decode(kGbk, text); }
 std::string Utf16ToGbk(std::u16string_view text) { return Encode(kGbk, text); }
 std::u16string Utf8ToUtf16(std::string_view text) { return Decode(CP_UTF8, text); }
 std::string Utf16ToUtf8(std::u16string_view text) { return Encode(CP_UTF8, text); }
+
+// Without best fit, a character that GBK lacks becomes the default one, which the flag reports,
+// instead of a look-alike: an o for an o with a double acute.
+std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text) {
+  BOOL used_default = FALSE;
+  std::string converted = Encode(kGbk, text, WC_NO_BEST_FIT_CHARS, &used_default);
+  if (used_default) return std::nullopt;
+  return converted;
+}
 
 }  // namespace xinghe

@@ -68,17 +68,21 @@ Win32Control::Win32Control(HWND panel, int id, HFONT font, ControlPlan plan)
   if (kind_ == ControlKind::kGrid) AddColumns(plan.columns);
 }
 
-std::string Win32Control::Text() const {
+GbkConversion Win32Control::Text() const {
   if (kind_ == ControlKind::kListBox || kind_ == ControlKind::kDropDown) {
     const auto choice = Choice();
-    return choice ? entries_.at(*choice) : "";
+    return {.text = choice ? entries_.at(*choice) : ""};
   }
   std::wstring text(GetWindowTextLengthW(handle_) + 1, L'\0');
   text.resize(GetWindowTextW(handle_, text.data(), text.size()));
-  return FromWide(text);
+  return FromWideExactly(text);
 }
 
 void Win32Control::SetText(std::string_view text) { SetWindowTextW(handle_, ToWide(text).c_str()); }
+
+void Win32Control::SetWideText(std::u16string_view text) {
+  SetWindowTextW(handle_, std::wstring(text.begin(), text.end()).c_str());
+}
 
 bool Win32Control::IsChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
 

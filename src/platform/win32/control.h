@@ -12,8 +12,9 @@ class Win32Control final : public Control {
  public:
   Win32Control(HWND panel, int id, HFONT font, ControlPlan plan);
 
-  std::string Text() const override;
+  GbkConversion Text() const override;
   void SetText(std::string_view text) override;
+  void SetWideText(std::u16string_view text) override;
   bool IsChecked() const override;
   void SetChecked(bool is_checked) override;
   void SetEntries(const std::vector<std::string>& entries) override;

@@ -55,10 +55,10 @@ bool FileDialog::IsOpen() const {
   return thread_ && WaitForSingleObject(thread_, 0) == WAIT_TIMEOUT;
 }
 
-std::optional<std::string> FileDialog::ChosenPath() const {
+std::optional<GbkConversion> FileDialog::ChosenPath() const {
   DWORD is_chosen = FALSE;
   if (!GetExitCodeThread(thread_, &is_chosen) || !is_chosen) return std::nullopt;
-  return FromWide(request_->path);
+  return FromWideExactly(request_->path);
 }
 
 }  // namespace xinghe

@@ -7,7 +7,8 @@
 #include <windows.h>
 
 #include <optional>
-#include <string>
+
+#include "platform/code_pages.h"
 
 namespace xinghe {
 
@@ -21,7 +22,7 @@ class FileDialog {
 
   bool IsOpen() const;
   // Once it is closed: the full path of the chosen file, or nothing if it was cancelled.
-  std::optional<std::string> ChosenPath() const;
+  std::optional<GbkConversion> ChosenPath() const;
 
  private:
   struct Request;

@@ -17,4 +17,9 @@ inline std::string FromWide(std::wstring_view text) {
   return Utf16ToGbk(std::u16string(text.begin(), text.end()));
 }
 
+// For what the owner gave, which may hold characters that GBK cannot.
+inline GbkConversion FromWideExactly(std::wstring_view text) {
+  return ConvertToGbk(std::u16string(text.begin(), text.end()));
+}
+
 }  // namespace xinghe

@@ -118,7 +118,7 @@ void Win32Window::Close() {
 // The system is asked, because it destroys the windows of an ended thread without a word.
 bool Win32Window::IsOpen() const { return Holding(handle_) == this; }
 
-void Win32Window::BrowseForFile(std::function<void(const std::string&)> on_chosen) {
+void Win32Window::BrowseForFile(std::function<void(const GbkConversion&)> on_chosen) {
   if (file_dialog_) return;
   on_file_chosen_ = std::move(on_chosen);
   file_dialog_.emplace(handle_);

@@ -23,7 +23,7 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
   void Repaint() override;
   void Close() override;
   bool IsOpen() const override;
-  void BrowseForFile(std::function<void(const std::string&)> on_chosen) override;
+  void BrowseForFile(std::function<void(const GbkConversion&)> on_chosen) override;
 
   // The two steps of closing without waiting for another thread. After the first, a window of
   // another thread runs no code of this library.
@@ -70,7 +70,7 @@ class Win32Window final : public Window, public std::enable_shared_from_this<Win
   bool is_closing_ = false;
   bool is_detached_ = false;
   std::optional<FileDialog> file_dialog_;
-  std::function<void(const std::string&)> on_file_chosen_;
+  std::function<void(const GbkConversion&)> on_file_chosen_;
 };
 
 }  // namespace xinghe

@@ -46,10 +46,10 @@ class ProgressWindow {
 };
 
 void AddToCleanupList(const Form& page, Control& account) {
+  const auto id = page.Typed(account, "QQ：");
+  if (!id) return;
   bool is_queued = false;
-  if (!page.Save([&](GameStore& store) { is_queued = QueueForCleanup(store, account.Text()); })) {
-    return;
-  }
+  if (!page.Save([&](GameStore& store) { is_queued = QueueForCleanup(store, *id); })) return;
   if (!is_queued) return page.ShowMessage("该账号未注册！", "星河问道");
   account.SetText("");
 }

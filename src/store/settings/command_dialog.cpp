@@ -76,6 +76,8 @@ class CommandDialog {
   void OfferKeys();
   void ChangeMode();
   void Confirm();
+  // What the boxes hold, or nothing after telling the owner of one that cannot be stored.
+  std::optional<CustomCommand> ReadCommand() const;
   Names ReadNames(const std::function<Names(GameStore&, const std::string& file)>& read) const;
 
   Form form_;
@@ -142,8 +144,10 @@ void CommandDialog::LoadEditCommandDialog(const CustomCommand& command) {
 }
 
 void CommandDialog::BrowseConfigFile() {
-  form_.window().BrowseForFile([this](const std::string& path) {
-    path_->SetText(path);
+  form_.window().BrowseForFile([this](const GbkConversion& chosen) {
+    const auto path = form_.Typed(chosen, "配置文件路径");
+    if (!path) return;
+    path_->SetText(*path);
     OfferSections();
   });
 }
@@ -153,7 +157,7 @@ void CommandDialog::OfferSections() { section_->Offer(ReadNames(&GameStore::IniS
 void CommandDialog::OfferKeys() {
   if (!section_->IsFromFile()) return key_->Offer({});
   Names keys = ReadNames([this](GameStore& store, const std::string& file) {
-    return ListIniKeysFromText(store.CutIniSectionText({file, section_->Name()}));
+    return ListIniKeysFromText(store.CutIniSectionText({file, section_->Name().text}));
   });
   std::erase_if(keys, std::not_fn(IsStorableKey));
   key_->Offer(keys);
@@ -170,21 +174,42 @@ void CommandDialog::ChangeMode() {
 }
 
 void CommandDialog::Confirm() {
-  const CustomCommand command{.word = word_->Text(),
-                              .separator = separator_->Text(),
-                              .path = path_->Text(),
-                              .section = section_->Name(),
-                              .key = key_->Name(),
-                              .mode = mode_->Text(),
-                              .item_separator = item_separator_->Text(),
-                              .success_prompt = success_prompt_->Text(),
-                              .failure_prompt = failure_prompt_->Text()};
-  if (!IsStorableSectionName(command.word) || command.separator.empty() || command.path.empty() ||
+  const auto command = ReadCommand();
+  if (!command) return;
+  if (command->word.empty() || command->separator.empty() || command->path.empty() ||
       !section_->HasChoice() || !key_->HasChoice()) {
     return form_.ShowMessage("请完善你的信息！");
   }
-  on_confirm_(command);
+  if (!IsStorableSectionName(command->word)) {
+    return form_.ShowMessage("指令不能含有]、换行或首尾空格！");
+  }
+  on_confirm_(*command);
   form_.window().Close();
+}
+
+std::optional<CustomCommand> CommandDialog::ReadCommand() const {
+  const struct {
+    GbkConversion given;
+    std::string field;
+    std::string CustomCommand::*member;
+  } boxes[] = {
+      {word_->Text(), "指令", &CustomCommand::word},
+      {separator_->Text(), "指令分隔符", &CustomCommand::separator},
+      {path_->Text(), "配置文件路径", &CustomCommand::path},
+      {section_->Name(), "配置节名称", &CustomCommand::section},
+      {key_->Name(), "配置项名称", &CustomCommand::key},
+      {mode_->Text(), "更改方式", &CustomCommand::mode},
+      {item_separator_->Text(), "更改方式分隔符", &CustomCommand::item_separator},
+      {success_prompt_->Text(), "更改成功提示", &CustomCommand::success_prompt},
+      {failure_prompt_->Text(), failure_caption_->Text().text, &CustomCommand::failure_prompt},
+  };
+  CustomCommand command;
+  for (const auto& [given, field, member] : boxes) {
+    auto text = form_.Typed(given, field);
+    if (!text) return std::nullopt;
+    command.*member = std::move(*text);
+  }
+  return command;
 }
 
 // The names are only a help: a file that cannot be read offers none, like a missing one.
@@ -192,7 +217,9 @@ Names CommandDialog::ReadNames(
     const std::function<Names(GameStore&, const std::string& file)>& read) const {
   GameStore& store = form_.services().store;
   Names names;
-  std::ignore = store.Transact([&] { names = read(store, store.FileAt(path_->Text())); });
+  const GbkConversion path = path_->Text();
+  if (!path.unconvertible.empty()) return names;  // No file can be named so.
+  std::ignore = store.Transact([&] { names = read(store, store.FileAt(path.text)); });
   if (names.size() > kMostOfferedNames) names.resize(kMostOfferedNames);
   return names;
 }

@@ -59,17 +59,27 @@ Outcome DeleteItem(Operands operands) {
 struct Mode {
   std::string_view name;
   Outcome (*apply)(Operands);
+  // What a failure answers when the owner gave no prompt for it. A text mode fails only where its
+  // prompt applies, and that prompt is sent as it stands, even empty.
+  std::string_view unprompted_failure;
 };
 
+constexpr std::string_view kOutOfRange = "数值超出范围，本次操作未生效！";
+// What the game answers a command whose change could not be saved.
+constexpr std::string_view kNotSaved = "数据保存失败，本次操作未生效，请稍后再试！";
+
 constexpr Mode kModes[] = {
-    {.name = kReplaceMode, .apply = Replace},        {.name = kIncreaseMode, .apply = AddNumber<1>},
-    {.name = kDecreaseMode, .apply = AddNumber<-1>}, {.name = kAddTextMode, .apply = AddItem},
+    {.name = kReplaceMode, .apply = Replace},
+    {.name = kIncreaseMode, .apply = AddNumber<1>, .unprompted_failure = kOutOfRange},
+    {.name = kDecreaseMode, .apply = AddNumber<-1>, .unprompted_failure = kOutOfRange},
+    {.name = kAddTextMode, .apply = AddItem},
     {.name = kDeleteTextMode, .apply = DeleteItem},
 };
 
 struct Invocation {
   CustomCommand command;
   std::string content;
+  const Mode* mode = nullptr;
 };
 
 std::optional<Invocation> SelectCommand(GameStore& store, std::string_view message) {
@@ -91,15 +101,14 @@ std::string FillPrompt(std::string_view prompt, std::string_view content,
       prompt, {{"【换行】", "\r\n"}, {"【内容】", content}, {kGroupPlaceholder, chat_id}});
 }
 
-bool ChangeValue(GameStore& store, const Invocation& invocation, const Mode& mode,
-                 std::string_view chat_id) {
-  const auto& [command, content] = invocation;
+bool ChangeValue(GameStore& store, const Invocation& invocation, std::string_view chat_id) {
+  const auto& [command, content, mode] = invocation;
   const std::string file = store.FileAt(command.path);
   const std::string section = ReplaceAll(command.section, kGroupPlaceholder, chat_id);
   const std::string key = ReplaceAll(command.key, kGroupPlaceholder, chat_id);
-  const Outcome value = mode.apply({.current = store.IniRead({file, section}, key),
-                                    .content = content,
-                                    .item_separator = command.item_separator});
+  const Outcome value = mode->apply({.current = store.IniRead({file, section}, key),
+                                     .content = content,
+                                     .item_separator = command.item_separator});
   if (value) store.IniWrite({file, section}, key, *value);
   return value.has_value();
 }
@@ -112,18 +121,20 @@ std::optional<std::string> RunCustomCommands(GameStore& store, std::string_view 
   bool is_changed = false;
   const bool is_saved = store.Transact([&] {
     if (sender.empty() || sender != ReadSetting(store, kOwner)) return;
-    const auto selected = SelectCommand(store, message);
+    auto selected = SelectCommand(store, message);
     if (!selected) return;
     const auto mode = std::ranges::find(kModes, selected->command.mode, &Mode::name);
     if (mode == std::end(kModes)) return;
-    started = selected;
-    is_changed = ChangeValue(store, *started, *mode, chat_id);
+    selected->mode = mode;
+    started = std::move(selected);
+    is_changed = ChangeValue(store, *started, chat_id);
   });
   if (!started) return std::nullopt;
 
-  const auto& [command, content] = *started;
-  return FillPrompt(is_saved && is_changed ? command.success_prompt : command.failure_prompt,
-                    content, chat_id);
+  const auto& [command, content, mode] = *started;
+  if (is_saved && is_changed) return FillPrompt(command.success_prompt, content, chat_id);
+  if (!command.failure_prompt.empty()) return FillPrompt(command.failure_prompt, content, chat_id);
+  return std::string(is_saved ? mode->unprompted_failure : kNotSaved);
 }
 
 }  // namespace xinghe

@@ -1,6 +1,10 @@
 #include "store/settings/form.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "text/edit.h"
+#include "text/join.h"
 
 namespace xinghe {
 namespace {
@@ -10,7 +14,13 @@ constexpr std::string_view kReadFailed = "读取失败";
 // A Chinese character is two bytes and 12 pixels wide. The rest is for wide Latin letters.
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 6 + 10; }
 
-void OpenMessageBox(SettingsServices services, Window* parent, std::string_view text,
+// The same for a text whose characters may be outside GBK.
+int TextWidth(std::u16string_view text) {
+  return std::accumulate(text.begin(), text.end(), 10,
+                         [](int width, char16_t unit) { return width + (unit < 0x80 ? 6 : 12); });
+}
+
+void OpenMessageBox(SettingsServices services, Window* parent, std::u16string_view text,
                     std::string_view title) {
   constexpr int kButtonWidth = 76;
   const int width = std::max(TextWidth(text) + 40, 220);
@@ -19,13 +29,18 @@ void OpenMessageBox(SettingsServices services, Window* parent, std::string_view 
                                                .height = 96 + kFrameHeight,
                                                .parent = parent});
   const Form form(services, *window);
-  form.Add({.kind = ControlKind::kCenteredLabel, .box = {0, 20, width, kLineHeight}, .text = text});
+  form.Add({.kind = ControlKind::kCenteredLabel, .box = {0, 20, width, kLineHeight}})
+      .SetWideText(text);
   form.AddButton("确定", {(width - kButtonWidth) / 2, 60}, kButtonWidth,
                  [form] { form.window().Close(); });
   window->Show();
 }
 
 }  // namespace
+
+std::string FieldName(std::string_view caption) {
+  return RemoveSpaces(ReplaceAll(caption, "：", ""));
+}
 
 Control& Form::AddLabel(std::string_view text, Box box) const {
   return Add({.kind = ControlKind::kLabel, .box = box, .text = text});
@@ -58,7 +73,19 @@ std::vector<Form> Form::AddTabs(Box box, const std::vector<std::string_view>& ti
 }
 
 void Form::ShowMessage(std::string_view text, std::string_view title) const {
-  OpenMessageBox(services_, &window_, text, title);
+  OpenMessageBox(services_, &window_, GbkToUtf16(text), title);
+}
+
+std::optional<std::string> Form::Typed(const Control& box, std::string_view field) const {
+  return Typed(box.Text(), field);
+}
+
+std::optional<std::string> Form::Typed(const GbkConversion& given, std::string_view field) const {
+  if (given.unconvertible.empty()) return given.text;
+  OpenMessageBox(services_, &window_,
+                 GbkToUtf16(Join(FieldName(field), "中有无法保存的字符：")) + given.unconvertible,
+                 "提示");
+  return std::nullopt;
 }
 
 bool Form::Save(const Work& work) const {
@@ -76,7 +103,7 @@ bool Form::Read(const Work& work) const {
 bool Form::LoadAndShow(const Work& load) const {
   if (!Transact(load)) {
     window_.Close();
-    OpenMessageBox(services_, nullptr, kReadFailed, "星河问道");
+    OpenMessageBox(services_, nullptr, GbkToUtf16(kReadFailed), "星河问道");
     return false;
   }
   window_.Show();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -22,6 +24,9 @@ inline constexpr std::string_view kSaveFailedMessage = "保存失败";
 
 // Of an edit box, a button, a check box or a line of text.
 inline constexpr int kLineHeight = 22;
+
+// How a message names a box: as its caption, without spaces and colon ("资  质：" is 资质).
+std::string FieldName(std::string_view caption);
 
 // A handle, cheap to copy and valid as long as its window.
 class Form {
@@ -46,6 +51,12 @@ class Form {
 
   // Returns at once; the window takes no input until the message is dismissed.
   void ShowMessage(std::string_view text, std::string_view title = "提示") const;
+
+  // What the owner gave in an edit box, or nothing after telling him which characters of it GBK
+  // cannot hold: no file can hold them. `field` is the box's caption, or else its name.
+  std::optional<std::string> Typed(const Control& box, std::string_view field) const;
+  // The same for a text from elsewhere, such as a chosen path.
+  std::optional<std::string> Typed(const GbkConversion& given, std::string_view field) const;
 
   // Each runs one unit of work, and tells the owner if it fails.
   bool Save(const Work& work) const;

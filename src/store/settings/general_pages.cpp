@@ -78,7 +78,8 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
 Control& AddSavedBox(const Form& page, const SavedBox& row) {
   return page.AddField(row.caption, {.box = {kSavedBoxLeft, row.y, row.width, kLineHeight},
                                      .on_leave = [page, &row](Control& box) {
-                                       SaveSetting(page, row.setting, box.Text());
+                                       const auto text = page.Typed(box, row.caption);
+                                       if (text) SaveSetting(page, row.setting, *text);
                                      }});
 }
 
@@ -88,22 +89,35 @@ void SaveSwitch(const Form& page, Control& box, Setting<NumberField> setting) {
 }
 
 void SaveExchangeRate(const Form& page, Control& box) {
-  const bool is_too_low = ToInt64(box.Text()) < kLowestExchangeRate;
-  if (is_too_low) box.SetText(ToText(kLowestExchangeRate));
-  if (SaveSetting(page, AsTyped(kExchangeRate), box.Text()) && is_too_low) {
+  auto rate = page.Typed(box, "兑换比例");
+  if (!rate) return;
+  const bool is_too_low = ToInt64(*rate) < kLowestExchangeRate;
+  if (is_too_low) {
+    rate = ToText(kLowestExchangeRate);
+    box.SetText(*rate);
+  }
+  if (SaveSetting(page, AsTyped(kExchangeRate), *rate) && is_too_low) {
     page.ShowMessage("兑换比例最低为100！");
   }
 }
 
-void SaveBasicSettings(GameStore& store, std::string_view contact, std::string_view operators) {
-  WriteSetting(store, kRechargeContact, contact);
-  WriteSetting(store, kOperatorDraft, operators);
-  WriteSetting(store, kOperators, operators);
+void SaveBasicSettings(const Form& page, const Control& contact_box, const Control& operator_box) {
+  const auto contact = page.Typed(contact_box, kContactBox.caption);
+  if (!contact) return;
+  const auto operators = page.Typed(operator_box, kOperatorBox.caption);
+  if (!operators) return;
+  page.Save([&](GameStore& store) {
+    WriteSetting(store, kRechargeContact, *contact);
+    WriteSetting(store, kOperatorDraft, *operators);
+    WriteSetting(store, kOperators, *operators);
+  });
 }
 
 // A line break cannot be typed, but it can be pasted.
 void SaveWelcomeText(const Form& page, const Control& box) {
-  SaveSetting(page, kWelcomeText, ReplaceTextPairs(box.Text(), {{"\r\n", "#"}, {"\n", "#"}}));
+  const auto text = page.Typed(box, "欢迎词");
+  if (!text) return;
+  SaveSetting(page, kWelcomeText, ReplaceTextPairs(*text, {{"\r\n", "#"}, {"\n", "#"}}));
 }
 
 void SaveReviewMode(const Form& page, const Control& box) {
@@ -145,10 +159,8 @@ void GeneralPages::AddRechargeAccounts(const Form& page) {
   Control& operators = AddSavedBox(page, kOperatorBox);
   ShowOnLoad(operators, kOperators);  // Those who have the rights, whatever was last typed.
   page.AddLabel("多个账号用“#”分开", {kSavedBoxLeft, 120, 200, 18});
-  page.AddButton("保存", {kSavedBoxLeft, 148}, 80, [page, &contact, &operators] {
-    page.Save(
-        [&](GameStore& store) { SaveBasicSettings(store, contact.Text(), operators.Text()); });
-  });
+  page.AddButton("保存", {kSavedBoxLeft, 148}, 80,
+                 [page, &contact, &operators] { SaveBasicSettings(page, contact, operators); });
 }
 
 void GeneralPages::AddSwitches(const Form& page) {
@@ -183,7 +195,9 @@ void GeneralPages::AddBlacklist(const Form& page) {
   const Control& account = page.Add({.box = {140, 176, 300, kLineHeight}});
   const auto add_button = [&](std::string_view text, int x, auto change) {
     page.AddButton(text, {x, 176}, 70, [page, &account, change] {
-      page.Save([&](GameStore& store) { change(store, TrimWhiteSpace(account.Text())); });
+      const auto typed = page.Typed(account, "账号");
+      if (!typed) return;
+      page.Save([&](GameStore& store) { change(store, TrimWhiteSpace(*typed)); });
     });
   };
   add_button("添加", 450, AddToRegistrationBlacklist);

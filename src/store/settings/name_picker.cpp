@@ -45,7 +45,7 @@ void NamePicker::Pick(const std::string& name) {
   ShowBoxIfChosen();
 }
 
-std::string NamePicker::Name() const {
+GbkConversion NamePicker::Name() const {
   return list_->Choice() == kCustomEntry ? box_->Text() : list_->Text();
 }
 

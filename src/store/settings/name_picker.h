@@ -22,7 +22,8 @@ class NamePicker {
   void Pick(const std::string& name);
 
   bool HasChoice() const { return list_->Choice().has_value(); }
-  std::string Name() const;
+  // The chosen entry, or what the box holds when that is chosen.
+  GbkConversion Name() const;
   // Whether the choice is one of the offered names rather than a fixed entry.
   bool IsFromFile() const;
 

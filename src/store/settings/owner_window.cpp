@@ -72,10 +72,14 @@ void OwnerWindow::DeleteCustomCommand() {
 }
 
 void OwnerWindow::SaveCustomCommands() {
-  const bool is_saved = form_.Save([this](GameStore& store) {
+  const auto owner = form_.Typed(*owner_, "主人");
+  if (!owner) return;
+  const auto default_group = form_.Typed(*default_group_, "默认群组");
+  if (!default_group) return;
+  const bool is_saved = form_.Save([&](GameStore& store) {
     for (const CustomCommand& command : commands_) WriteCustomCommand(store, command);
-    WriteSetting(store, kOwner, owner_->Text());
-    WriteSetting(store, kDefaultGroup, default_group_->Text());
+    WriteSetting(store, kOwner, *owner);
+    WriteSetting(store, kDefaultGroup, *default_group);
   });
   if (is_saved) form_.ShowMessage("保存成功");
 }

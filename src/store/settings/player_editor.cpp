@@ -4,6 +4,8 @@
 
 #include "store/numbered_list.h"
 #include "store/schema.h"
+#include "text/gbk.h"
+#include "text/join.h"
 
 namespace xinghe {
 namespace {
@@ -35,6 +37,43 @@ constexpr PlayerValue kPlayerValues[] = {
     {.caption = "资  质：", .section = kAptitude, .is_number = false},
 };
 constexpr int kValuesPerColumn = 7;
+
+// An optional minus and digits. Typing is limited to digits, but a shown value may be negative, and
+// anything can be pasted.
+bool IsInteger(std::string_view text) {
+  return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
+}
+
+// Of the value that is saved to `section`.
+const std::string& TextFor(const std::vector<std::string>& texts, Section section) {
+  const auto value = std::ranges::find(kPlayerValues, section.name,
+                                       [](const PlayerValue& row) { return row.section.name; });
+  return texts.at(value - kPlayerValues);
+}
+
+// The checks whose messages name no box come first, as they always have.
+std::optional<std::string> FindMistake(std::string_view id, const std::vector<std::string>& texts) {
+  if (const Number vip = ToInt64(TextFor(texts, kVipLevel)); vip < 0 || vip > 6) {
+    return "VIP等级仅限于0-6级！";
+  }
+  if (const std::string& career = TextFor(texts, kCareer);
+      career != kCultivator && career != kAlchemist && career != kNone) {
+    return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
+  }
+  if (id.empty() || std::ranges::any_of(texts, [](const auto& text) { return text.empty(); })) {
+    return "请完整填写数据！";
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const PlayerValue& value = kPlayerValues[i];
+    if (value.is_digits_only && !IsInteger(texts[i])) {
+      return Join(FieldName(value.caption), "只能填写整数！");
+    }
+    if (value.is_number && IsOversizedNumber(texts[i])) {
+      return Join(FieldName(value.caption), "超出范围！");
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -68,7 +107,7 @@ void PlayerEditor::ListPlayersInSettings() {
 }
 
 void PlayerEditor::ShowPlayerRecord() {
-  const std::string id = players_->Text();
+  const std::string id = players_->Text().text;
   std::vector<std::string> texts;
   const bool is_read = page_.Read([&](GameStore& store) {
     for (const PlayerValue& value : kPlayerValues) {
@@ -81,51 +120,40 @@ void PlayerEditor::ShowPlayerRecord() {
   account_->SetText(id);
   for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
   if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
-                          [this](Section section) { return TextFor(section) == "0"; })) {
+                          [&](Section section) { return TextFor(texts, section) == "0"; })) {
     page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
   }
 }
 
 void PlayerEditor::SavePlayerRecord() {
-  if (const auto mistake = FindMistake()) return page_.ShowMessage(*mistake);
+  const auto id = page_.Typed(*account_, "玩家QQ");
+  if (!id) return;
+  const auto texts = ReadBoxes();
+  if (!texts) return;
+  if (const auto mistake = FindMistake(*id, *texts)) return page_.ShowMessage(*mistake);
 
-  const std::string id = account_->Text();
   bool is_registered = false;
   const bool is_saved = page_.Save([&](GameStore& store) {
-    is_registered = NumberedList(store, kRegistry).Contains(id);
+    is_registered = NumberedList(store, kRegistry).Contains(*id);
     if (!is_registered) return;
-    for (const PlayerValue& value : kPlayerValues) {
-      const std::string text = TextFor(value.section);
-      if (value.refills) store.IniWrite(*value.refills, id, text);
-      store.IniWrite(value.section, id, text);
+    for (std::size_t i = 0; i < texts->size(); ++i) {
+      const PlayerValue& value = kPlayerValues[i];
+      if (value.refills) store.IniWrite(*value.refills, *id, texts->at(i));
+      store.IniWrite(value.section, *id, texts->at(i));
     }
   });
   if (!is_saved) return;
   page_.ShowMessage(is_registered ? "修改成功！" : "该账号无游戏角色，请检查账号是否正确！");
 }
 
-std::optional<std::string_view> PlayerEditor::FindMistake() const {
-  if (const Number vip = ToInt64(TextFor(kVipLevel)); vip < 0 || vip > 6) {
-    return "VIP等级仅限于0-6级！";
+std::optional<std::vector<std::string>> PlayerEditor::ReadBoxes() const {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    auto text = page_.Typed(*boxes_[i], kPlayerValues[i].caption);
+    if (!text) return std::nullopt;
+    texts.push_back(std::move(*text));
   }
-  if (const std::string career = TextFor(kCareer);
-      career != kCultivator && career != kAlchemist && career != kNone) {
-    return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
-  }
-  const auto is_unusable = [this](const PlayerValue& value) {
-    const std::string text = TextFor(value.section);
-    return text.empty() || (value.is_number && IsOversizedNumber(text));
-  };
-  if (account_->Text().empty() || std::ranges::any_of(kPlayerValues, is_unusable)) {
-    return "请完整填写数据！";
-  }
-  return std::nullopt;
-}
-
-std::string PlayerEditor::TextFor(Section section) const {
-  const auto value = std::ranges::find(kPlayerValues, section.name,
-                                       [](const PlayerValue& row) { return row.section.name; });
-  return boxes_.at(value - kPlayerValues)->Text();
+  return texts;
 }
 
 }  // namespace xinghe

@@ -20,9 +20,8 @@ class PlayerEditor {
   void ShowPlayerRecord();
   void SavePlayerRecord();
 
-  std::optional<std::string_view> FindMistake() const;
-  // Of the box that is saved to `section`.
-  std::string TextFor(Section section) const;
+  // What the boxes hold, in the order of their values, or nothing after a refusal.
+  std::optional<std::vector<std::string>> ReadBoxes() const;
 
   Form page_;
   Control* account_;

@@ -21,7 +21,7 @@ void TriggerEditor::ListButtonTriggers(GameStore& store) {
 }
 
 void TriggerEditor::LoadButtonTrigger() {
-  const std::string trigger = list_->Text();
+  const std::string trigger = list_->Text().text;
   page_.Read([&](GameStore& store) {
     group_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kGroupButtonKey));
     channel_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kChannelButtonKey));
@@ -30,19 +30,39 @@ void TriggerEditor::LoadButtonTrigger() {
 }
 
 void TriggerEditor::SaveButtonTrigger() {
-  Change("保存成功", [this](GameStore& store, Section section) {
-    store.IniWrite(section, kGroupButtonKey, group_keyboard_->Text());
-    store.IniWrite(section, kChannelButtonKey, channel_keyboard_->Text());
+  const auto trigger = Trigger();
+  if (!trigger) return;
+  const auto group_keyboard = page_.Typed(*group_keyboard_, "按钮ID");
+  if (!group_keyboard) return;
+  const auto channel_keyboard = page_.Typed(*channel_keyboard_, "频道按钮");
+  if (!channel_keyboard) return;
+
+  Change(*trigger, "保存成功", [&](GameStore& store, Section section) {
+    store.IniWrite(section, kGroupButtonKey, *group_keyboard);
+    store.IniWrite(section, kChannelButtonKey, *channel_keyboard);
   });
 }
 
-void TriggerEditor::DeleteButtonTrigger() { Change("删除成功", &GameStore::DeleteSection); }
+void TriggerEditor::DeleteButtonTrigger() {
+  if (const auto trigger = Trigger()) Change(*trigger, "删除成功", &GameStore::DeleteSection);
+}
 
-void TriggerEditor::Change(std::string_view success,
+std::optional<std::string> TriggerEditor::Trigger() const {
+  auto trigger = page_.Typed(*trigger_, "指令");
+  if (!trigger) return std::nullopt;
+  if (trigger->empty()) {
+    page_.ShowMessage("请先填写触发指令");
+    return std::nullopt;
+  }
+  if (!IsStorableSectionName(*trigger)) {
+    page_.ShowMessage("指令不能含有]、换行或首尾空格");
+    return std::nullopt;
+  }
+  return trigger;
+}
+
+void TriggerEditor::Change(std::string_view trigger, std::string_view success,
                            const std::function<void(GameStore&, Section)>& change) {
-  const std::string trigger = trigger_->Text();
-  if (!IsStorableSectionName(trigger)) return page_.ShowMessage("请先填写触发指令");
-
   std::vector<std::string> triggers;
   const bool is_saved = page_.Save([&](GameStore& store) {
     change(store, {kButtonFile, trigger});

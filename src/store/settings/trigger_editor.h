@@ -1,6 +1,9 @@
 // The page on which the owner ties the beginnings of chat messages to button keyboards.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "store/settings/form.h"
 
 namespace xinghe {
@@ -15,8 +18,11 @@ class TriggerEditor {
   void LoadButtonTrigger();
   void SaveButtonTrigger();
   void DeleteButtonTrigger();
-  // Changes the section of the trigger in the box, lists the triggers anew and shows `success`.
-  void Change(std::string_view success, const std::function<void(GameStore&, Section)>& change);
+  // The trigger in the box, or nothing after telling the owner why it cannot be stored.
+  std::optional<std::string> Trigger() const;
+  // Changes the section of `trigger`, lists the triggers anew and shows `success`.
+  void Change(std::string_view trigger, std::string_view success,
+              const std::function<void(GameStore&, Section)>& change);
 
   Form page_;
   Control* list_;

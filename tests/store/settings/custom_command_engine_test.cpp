@@ -65,6 +65,39 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
   }
 }
 
+TEST_F(CustomCommands, AChangeNotMadeSaysSoWhereTheOwnerGaveNoPrompt) {
+  constexpr char kNotSaved[] = "数据保存失败，本次操作未生效，请稍后再试！";
+  constexpr char kOutOfRange[] = "数值超出范围，本次操作未生效！";
+  WriteFile("宽.ini", "\xEF\xBB\xBF[节]\r\n键=1\r\n");
+  const struct {
+    const char *mode, *file, *before, *content, *prompt, *answer;
+  } cases[] = {
+      {"更改", "没有/表.ini", "", "1", "", kNotSaved},
+      {"更改", "宽.ini", "", "1", "", kNotSaved},
+      {"文本添加", "宽.ini", "", "c", "", kNotSaved},
+      {"数字增加", "表.ini", "1", "99999999999999999999", "", kOutOfRange},
+      {"数字减少", "表.ini", "-9223372036854775808", "1", "", kOutOfRange},
+      {"数字增加", "表.ini", "1", "99999999999999999999", "败【内容】", "败99999999999999999999"},
+      {"更改", "没有/表.ini", "", "1", "败", "败"},
+      {"文本添加", "表.ini", "a|c", "c", "", ""},
+      {"文本删除", "表.ini", "a|c", "b", "", ""},
+  };
+  for (const auto& [mode, file, before, content, prompt, answer] : cases) {
+    SCOPED_TRACE(Join(mode, " ", content, " in ", file));
+    command.mode = mode;
+    command.item_separator = "|";
+    command.path = PathOf(file);
+    command.failure_prompt = prompt;
+    Define();
+    Store(kTarget, "键", before);
+    const auto files = Files();
+    EXPECT_THAT(owner.Say(Join("设#", content)), AnswersExactly(answer));
+    EXPECT_EQ(Files(), files);
+  }
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / u"没有"));
+  WriteFile("宽.ini", "");  // Saved as ANSI again, which the fixture's last check asks of a file.
+}
+
 TEST_F(CustomCommands, OnlyTheOwnerSelectsOneAndTheLongestWordWins) {
   for (const char* word : {"设", "设#大", "设#"}) {
     command.word = word;

@@ -10,23 +10,12 @@ using Texts = std::vector<std::string>;
 
 class CommandEditing : public SettingsTest {
  protected:
-  FakePanel& owner() { return toolkit.Find(kOwnerWindowTitle).inside(); }
+  FakePanel& owner() { return OwnerWindow(); }
   FakeControl& grid() { return owner().Find("添加", -1); }
 
   FakePanel& OpenDialog(std::string_view button) {
     owner().Click(button);
     return toolkit.Find(button).inside();
-  }
-
-  // A dialog that holds the least that a command needs.
-  FakePanel& FilledDialog() {
-    FakePanel& dialog = OpenDialog("添加");
-    dialog.Field("指   令：").Type("加分");
-    dialog.Field("指令分隔符：").Type("+");
-    dialog.Field("配置文件路径").Type("分.ini");
-    dialog.Field("配置节名称").ClickEntry("【QQ】");
-    dialog.Field("配置项名称").ClickEntry("【群号】");
-    return dialog;
   }
 
   static Texts Offered(const FakeControl& list) {
@@ -37,7 +26,7 @@ class CommandEditing : public SettingsTest {
 };
 
 TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
-  FakePanel& dialog = FilledDialog();
+  FakePanel& dialog = FilledCommandDialog();
   EXPECT_FALSE(dialog.Find("配置节名称", 3).is_visible);
   dialog.Field("配置节名称").ClickEntry("自定义");
   dialog.Find("配置节名称", 3).Type("群【群号】");
@@ -71,18 +60,28 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
 TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
   const std::function<void(FakePanel&)> gaps[] = {
       [](FakePanel& dialog) { dialog.Field("指   令：").Type(""); },
-      [](FakePanel& dialog) { dialog.Field("指   令：").Type("加]分"); },
       [](FakePanel& dialog) { dialog.Field("指令分隔符：").Type(""); },
       [](FakePanel& dialog) { dialog.Field("配置文件路径").Type(""); },
       [](FakePanel& dialog) { dialog.Click("浏览"); },
       [](FakePanel& dialog) { dialog.Field("配置节名称").ClickEntry("【群号】"); },
   };
-  toolkit.file_to_choose = PathOf("没有.ini");
+  toolkit.file_to_choose = GbkToUtf16(PathOf("没有.ini"));
   for (const auto& leave_gap : gaps) {
-    FakePanel& dialog = FilledDialog();
+    FakePanel& dialog = FilledCommandDialog();
     leave_gap(dialog);
     dialog.Click("确定");
     EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps;
+    toolkit.Find("添加").Close();
+  }
+  EXPECT_THAT(grid().rows, IsEmpty());
+}
+
+TEST_F(CommandEditing, ACommandWordThatCannotBeStoredIsRefusedForWhatItIs) {
+  for (const char* word : {"加]分", " 加分", "加\r\n分"}) {
+    FakePanel& dialog = FilledCommandDialog();
+    dialog.Field("指   令：").Type(word);
+    dialog.Click("确定");
+    EXPECT_EQ(Message(), "提示: 指令不能含有]、换行或首尾空格！") << word;
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, IsEmpty());
@@ -96,12 +95,12 @@ TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
   for (int i = 1; i <= 20; ++i) text += Join("[节", i, "]\r\n");
   WriteFile("表.ini", text);
 
-  FakePanel& dialog = FilledDialog();
+  FakePanel& dialog = FilledCommandDialog();
   FakeControl &sections = dialog.Field("配置节名称"), &keys = dialog.Field("配置项名称");
   dialog.Click("浏览");
   EXPECT_EQ(dialog.Field("配置文件路径").text, "分.ini");
 
-  toolkit.file_to_choose = PathOf("表.ini");
+  toolkit.file_to_choose = GbkToUtf16(PathOf("表.ini"));
   dialog.Click("浏览");
   dialog.Click("浏览");
   EXPECT_EQ(dialog.Field("配置文件路径").text, PathOf("表.ini"));
@@ -138,7 +137,7 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameLeavesTheOldComman
   Texts row = grid().rows[1];
   grid().ClickRow(1);
   FakePanel& dialog = OpenDialog("编辑");
-  EXPECT_EQ(dialog.Field("配置节名称").Text(), "乙");
+  EXPECT_EQ(dialog.Field("配置节名称").Text().text, "乙");
   EXPECT_THAT(Offered(dialog.Field("配置项名称")), ElementsAre("y"));
   EXPECT_TRUE(dialog.Find("配置项名称", 3).is_visible);
   EXPECT_TRUE(dialog.Field("删除却不存在提示：").is_visible);

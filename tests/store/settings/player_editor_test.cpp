@@ -78,7 +78,8 @@ TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
       {"职业：", "无 ", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"职业：", "", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"资  质：", "", "请完整填写数据！"},
-      {"金币余额：", "9223372036854775808", "请完整填写数据！"},
+      {"金币余额：", "9223372036854775808", "金币余额超出范围！"},
+      {"等级：", "99999999999999999999", "等级超出范围！"},
       {"玩家QQ：", "", "请完整填写数据！"},
       {"玩家QQ：", "10000", "该账号无游戏角色，请检查账号是否正确！"},
       {"玩家QQ：", "无", "该账号无游戏角色，请检查账号是否正确！"},
@@ -92,6 +93,37 @@ TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
     EXPECT_EQ(Save(), Join("提示: ", message)) << caption << typed;
   }
   EXPECT_EQ(Files(), before);
+}
+
+// Typing is limited to digits, pasting is not.
+TEST_F(PlayerEditing, ABoxForAnIntegerRefusesPastedText) {
+  const struct {
+    const char* caption;
+    std::u16string pasted;
+    const char* message;
+  } cases[] = {
+      {"攻击力：", u"12abc", "攻击力只能填写整数！"},
+      {"金币余额：", u"12abc", "金币余额只能填写整数！"},
+      {"元宝余额：", u"+5", "元宝余额只能填写整数！"},
+      {"生命值：", u" 5", "生命值只能填写整数！"},
+      {"防御力：", u"-", "防御力只能填写整数！"},
+      {"灵魂力：", u"１２", "灵魂力只能填写整数！"},
+      {"VIP等级：", u"a", "VIP等级只能填写整数！"},
+      {"经验值：", u"-9223372036854775809", "经验值超出范围！"},
+  };
+  const auto before = Files();
+  for (const auto& [caption, pasted, message] : cases) {
+    Show(xun);
+    page.Field(caption).Paste(pasted);
+    EXPECT_EQ(Save(), Join("提示: ", message)) << caption;
+  }
+  EXPECT_EQ(Files(), before);
+
+  Show(xun.With(kAttack, -5));
+  page.Field("等级：").Type("16级");
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xun.Get(kAttack), -5);
+  EXPECT_EQ(xun.Get(TextField{kLevel}), "16级");
 }
 
 }  // namespace

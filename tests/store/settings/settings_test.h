@@ -21,7 +21,27 @@ class SettingsTest : public GameTest {
   }
 
   FakePanel& Page(const std::string& title) { return toolkit.Find("").inside().Page(title); }
+  FakePanel& OwnerWindow() { return toolkit.Find(kOwnerWindowTitle).inside(); }
+
+  // The add dialog, holding the least that a command needs.
+  FakePanel& FilledCommandDialog() {
+    OwnerWindow().Click("添加");
+    FakePanel& dialog = toolkit.Find("添加").inside();
+    dialog.Field("指   令：").Type("加分");
+    dialog.Field("指令分隔符：").Type("+");
+    dialog.Field("配置文件路径").Type("分.ini");
+    dialog.Field("配置节名称").ClickEntry("【QQ】");
+    dialog.Field("配置项名称").ClickEntry("【群号】");
+    return dialog;
+  }
   std::string Message() { return toolkit.DismissMessage(); }
+  // The same for a message that names characters that GBK cannot hold.
+  std::u16string WideMessage() {
+    if (toolkit.windows.empty()) return u"";
+    const FakeControl& label = toolkit.windows.back()->inside().controls.at(0);
+    std::u16string text = label.wide_text.empty() ? GbkToUtf16(label.text) : label.wide_text;
+    return Message().empty() ? u"" : text;
+  }
 
   std::string File(std::string_view name) { return ReadWholeFile(DataFolder() / GbkToUtf16(name)); }
   void WriteFile(std::string_view name, std::string_view text) {

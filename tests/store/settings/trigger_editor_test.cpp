@@ -41,10 +41,13 @@ TEST_F(TriggerEditing, ATriggerKeepsItsPlaceUntilItIsDeleted) {
 TEST_F(TriggerEditing, ARefusalOrAFailureChangesNothing) {
   Press("保存", "签到", "1_1");
   const auto before = Files();
-  for (const char* trigger : {"", "签]到", "签\r\n到", " 签到"}) {
-    EXPECT_EQ(Press("保存", trigger), "提示: 请先填写触发指令") << trigger;
-  }
+  EXPECT_EQ(Press("保存", ""), "提示: 请先填写触发指令");
   EXPECT_EQ(Press("删除", ""), "提示: 请先填写触发指令");
+  for (const char* trigger : {"签]到", "签\r\n到", " 签到"}) {
+    for (const char* button : {"保存", "删除"}) {
+      EXPECT_EQ(Press(button, trigger), "提示: 指令不能含有]、换行或首尾空格") << trigger;
+    }
+  }
   FailEverySave();
   EXPECT_EQ(Press("保存", "菜单"), "提示: 保存失败");
   EXPECT_EQ(Press("删除", "签到"), "提示: 保存失败");
