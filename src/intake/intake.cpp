@@ -97,7 +97,7 @@ void Intake::Process(Chat chat, Text context, ChatMessage message) {
   if (id_answer) return SendIdAnswer(chat, host, message.ReplyTarget(), *id_answer);
 
   if (!is_saved) {
-    outbox = {{message.kind, message.ReplyTarget(), "数据保存失败，本次操作未生效，请稍后再试！"}};
+    outbox = {{message.kind, message.ReplyTarget(), std::string(kSaveFailedAnswer)}};
   }
   for (const OutgoingMessage& outgoing : outbox) Send(host, outgoing);
   OfferKeyboard(chat, host, message);

@@ -18,6 +18,9 @@
 
 namespace xinghe {
 
+// What a player is told when his command could not be saved, and so changed nothing.
+inline constexpr std::string_view kSaveFailedAnswer = "数据保存失败，本次操作未生效，请稍后再试！";
+
 struct Section {
   std::string_view file;  // A name in the data folder, or what FileAt() gave.
   std::string_view name;

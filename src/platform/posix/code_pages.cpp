@@ -63,6 +63,8 @@ std::u16string GbkToUtf16(std::string_view text) {
 
 std::string Utf16ToGbk(std::u16string_view text) { return *GbkEncoder().Convert(text, '?'); }
 
+// This GBK lacks the private-use characters that the Windows code page maps to GBK's user-defined
+// areas, so it refuses those where Windows stores them. No owner types them.
 std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text) {
   return GbkEncoder().Convert(text, std::nullopt);
 }

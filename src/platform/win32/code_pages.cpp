@@ -33,11 +33,11 @@ std::u16string Utf8ToUtf16(std::string_view text) { return Decode(CP_UTF8, text)
 std::string Utf16ToUtf8(std::u16string_view text) { return Encode(CP_UTF8, text); }
 
 // Without best fit, a character that GBK lacks becomes the default one, which the flag reports,
-// instead of a look-alike: an o for an o with a double acute.
+// instead of a look-alike that it would not report: a 2 for a superscript two.
 std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text) {
   BOOL used_default = FALSE;
   std::string converted = Encode(kGbk, text, WC_NO_BEST_FIT_CHARS, &used_default);
-  if (used_default) return std::nullopt;
+  if (used_default || (converted.empty() && !text.empty())) return std::nullopt;
   return converted;
 }
 

@@ -65,8 +65,6 @@ struct Mode {
 };
 
 constexpr std::string_view kOutOfRange = "数值超出范围，本次操作未生效！";
-// What the game answers a command whose change could not be saved.
-constexpr std::string_view kNotSaved = "数据保存失败，本次操作未生效，请稍后再试！";
 
 constexpr Mode kModes[] = {
     {.name = kReplaceMode, .apply = Replace},
@@ -134,7 +132,7 @@ std::optional<std::string> RunCustomCommands(GameStore& store, std::string_view 
   const auto& [command, content, mode] = *started;
   if (is_saved && is_changed) return FillPrompt(command.success_prompt, content, chat_id);
   if (!command.failure_prompt.empty()) return FillPrompt(command.failure_prompt, content, chat_id);
-  return std::string(is_saved ? mode->unprompted_failure : kNotSaved);
+  return std::string(is_saved ? mode->unprompted_failure : kSaveFailedAnswer);
 }
 
 }  // namespace xinghe
