@@ -160,6 +160,8 @@ inline constexpr NumberField kRechargeTotal{kVipFile, "充值总额"};
 inline constexpr NumberField kVipPackState{kVipFile, "礼包"};  // A daily claim.
 inline constexpr Setting<NumberField> kExchangeRate{{kVipFile, "基础配置"}, "兑换比例"};
 inline constexpr Setting<TextField> kRechargeContact{{kVipFile, "基础配置"}, "充值联系QQ"};
+// What the contact holds while the owner has set none.
+inline constexpr std::string_view kNoRechargeContact = "未设置";
 
 // Keyed by slot number.
 inline constexpr std::string_view kAuctionFile = "拍卖.ini";

@@ -3,6 +3,8 @@
 #include "store/accounts.h"
 #include "store/schema.h"
 #include "text/edit.h"
+#include "text/gbk.h"
+#include "text/join.h"
 
 namespace xinghe {
 namespace {
@@ -34,11 +36,17 @@ struct SavedBox {
   Setting<TextField> setting;
   int y;
   int width = 100;
+  // A QQ number, which players are shown so as to pay to it.
+  bool is_qq_number = false;
 };
 
 constexpr int kSavedBoxLeft = 130;
-constexpr SavedBox kContactBox{
-    .caption = "充值QQ：", .setting = kRechargeContact, .y = 56, .width = 380};
+constexpr SavedBox kContactBox{.caption = "充值QQ：",
+                               .setting = kRechargeContact,
+                               .y = 56,
+                               .width = 380,
+                               .is_qq_number = true};
+constexpr int kLongestQqNumber = 12;
 constexpr SavedBox kOperatorBox{
     .caption = "权限QQ：", .setting = kOperatorDraft, .y = 92, .width = 380};
 constexpr SavedBox kReviveTimeBoxes[] = {
@@ -75,10 +83,24 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
   return page.Save([&](GameStore& store) { WriteSetting(store, setting, value); });
 }
 
+// Typing is limited to digits, but other text can be pasted. The box also shows the game's own
+// mark for no number, which may stand, as may an empty box.
+std::optional<std::string> TypedIn(const Form& page, const Control& box, const SavedBox& row) {
+  auto text = page.Typed(box, row.caption);
+  if (!text || !row.is_qq_number || text->empty() || *text == kNoRechargeContact ||
+      IsAllDigits(*text)) {
+    return text;
+  }
+  page.ShowMessage(Join(FieldName(row.caption), "只能填写数字！"));
+  return std::nullopt;
+}
+
 Control& AddSavedBox(const Form& page, const SavedBox& row) {
   return page.AddField(row.caption, {.box = {kSavedBoxLeft, row.y, row.width, kLineHeight},
+                                     .max_length = row.is_qq_number ? kLongestQqNumber : 0,
+                                     .is_digits_only = row.is_qq_number,
                                      .on_leave = [page, &row](Control& box) {
-                                       const auto text = page.Typed(box, row.caption);
+                                       const auto text = TypedIn(page, box, row);
                                        if (text) SaveSetting(page, row.setting, *text);
                                      }});
 }
@@ -102,7 +124,7 @@ void SaveExchangeRate(const Form& page, Control& box) {
 }
 
 void SaveBasicSettings(const Form& page, const Control& contact_box, const Control& operator_box) {
-  const auto contact = page.Typed(contact_box, kContactBox.caption);
+  const auto contact = TypedIn(page, contact_box, kContactBox);
   if (!contact) return;
   const auto operators = page.Typed(operator_box, kOperatorBox.caption);
   if (!operators) return;

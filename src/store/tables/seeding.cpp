@@ -154,7 +154,7 @@ void SeedOwnerSettings(GameStore& store) {
   }
   SeedIfEmpty(store, kExchangeRate, 100);
   if (ReadSetting(store, kRechargeContact).size() <= 2) {
-    WriteSetting(store, kRechargeContact, "未设置");
+    WriteSetting(store, kRechargeContact, kNoRechargeContact);
   }
 }
 

@@ -68,9 +68,9 @@ TEST_F(GeneralSettings, TheExchangeRateIsAtLeast100) {
 TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose) {
   const std::string id = "0123456789ABCDEF0123456789ABCDEF";
   Store(kOperators, "555555");
-  Recharge().Field("充值QQ：").Type(id);
+  Recharge().Field("充值QQ：").Type("123456789012");
   Recharge().Field("权限QQ：").Type("111#" + id);
-  EXPECT_EQ(Stored(kRechargeContact), id);
+  EXPECT_EQ(Stored(kRechargeContact), "123456789012");
   EXPECT_EQ(Stored(kOperatorDraft), "111#" + id);
   Reopen();
   EXPECT_EQ(Recharge().Field("权限QQ：").text, "555555");
@@ -78,6 +78,27 @@ TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose)
   Recharge().Field("权限QQ：").Type("111#" + id);
   Recharge().Click("保存");
   EXPECT_THAT(Stranger(id).Say("权限指令"), Answers("奖励"));
+}
+
+// Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep the
+// mark that the game stores for none.
+TEST_F(GeneralSettings, TheRechargeContactIsAQqNumber) {
+  FakeControl& contact = Recharge().Field("充值QQ：");
+  EXPECT_EQ(contact.text, "未设置");
+  for (const char16_t* pasted : {u"12abc", u"-5", u" 12", u"１２"}) {
+    SCOPED_TRACE(Utf16ToUtf8(pasted));
+    contact.Paste(pasted);
+    EXPECT_EQ(Message(), "提示: 充值QQ只能填写数字！");
+    Recharge().Click("保存");
+    EXPECT_EQ(Message(), "提示: 充值QQ只能填写数字！");
+    EXPECT_EQ(Stored(kRechargeContact), "未设置");
+  }
+  for (const char* typed : {"", "未设置", "10001"}) {
+    contact.SetText(typed);
+    Recharge().Click("保存");
+    EXPECT_EQ(Stored(kRechargeContact), typed);
+  }
+  EXPECT_EQ(Message(), "");
 }
 
 TEST_F(GeneralSettings, TheReviewModeShowsWhatIsStoredAndIsOnByDefault) {

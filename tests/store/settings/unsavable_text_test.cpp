@@ -35,6 +35,12 @@ TEST_F(UnsavableText, EveryBoxRefusesItAndNothingIsWritten) {
       {"兑换比例", [&] { Page("充值设置").Field("兑换比例：1元 =").Paste(kPasted); }},
       {"充值QQ", [&] { Page("充值设置").Field("充值QQ：").Paste(kPasted); }},
       {"权限QQ", [&] { Page("充值设置").Field("权限QQ：").Paste(kPasted); }},
+      {"权限QQ",
+       [&] {
+         Page("充值设置").Field("权限QQ：").Paste(kPasted);
+         EXPECT_NE(Message(), "");
+         Page("充值设置").Click("保存");
+       }},
       {"魂生帝", [&] { Page("游戏设置").Page("时间配置").Field("魂  生  帝：").Paste(kPasted); }},
       {"角色复活时间",
        [&] { Page("游戏设置").Page("时间配置").Field("角色复活时间：").Paste(kPasted); }},
