@@ -83,14 +83,16 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
   return page.Save([&](GameStore& store) { WriteSetting(store, setting, value); });
 }
 
-// Typing is limited to digits, but other text can be pasted. The box also shows the game's own
-// mark for no number, which may stand, as may an empty box.
+// Typing is limited to digits, but other text can be pasted. What is stored, such as the game's own
+// mark for no number, may stand as the page showed it, and so may an empty box.
 std::optional<std::string> TypedIn(const Form& page, const Control& box, const SavedBox& row) {
   auto text = page.Typed(box, row.caption);
-  if (!text || !row.is_qq_number || text->empty() || *text == kNoRechargeContact ||
-      IsAllDigits(*text)) {
-    return text;
+  if (!text || !row.is_qq_number || text->empty() || IsAllDigits(*text)) return text;
+  std::string stored;
+  if (!page.Read([&](GameStore& store) { stored = ReadSetting(store, row.setting); })) {
+    return std::nullopt;
   }
+  if (*text == stored) return text;
   page.ShowMessage(Join(FieldName(row.caption), "只能填写数字！"));
   return std::nullopt;
 }

@@ -66,15 +66,14 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
 }
 
 TEST_F(CustomCommands, AChangeNotMadeSaysSoWhereTheOwnerGaveNoPrompt) {
-  constexpr char kNotSaved[] = "数据保存失败，本次操作未生效，请稍后再试！";
   constexpr char kOutOfRange[] = "数值超出范围，本次操作未生效！";
   WriteFile("宽.ini", "\xEF\xBB\xBF[节]\r\n键=1\r\n");
   const struct {
     const char *mode, *file, *before, *content, *prompt, *answer;
   } cases[] = {
-      {"更改", "没有/表.ini", "", "1", "", kNotSaved},
-      {"更改", "宽.ini", "", "1", "", kNotSaved},
-      {"文本添加", "宽.ini", "", "c", "", kNotSaved},
+      {"更改", "没有/表.ini", "", "1", "", kSaveFailed},
+      {"更改", "宽.ini", "", "1", "", kSaveFailed},
+      {"文本添加", "宽.ini", "", "c", "", kSaveFailed},
       {"数字增加", "表.ini", "1", "99999999999999999999", "", kOutOfRange},
       {"数字减少", "表.ini", "-9223372036854775808", "1", "", kOutOfRange},
       {"数字增加", "表.ini", "1", "99999999999999999999", "败【内容】", "败99999999999999999999"},

@@ -80,8 +80,8 @@ TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose)
   EXPECT_THAT(Stranger(id).Say("权限指令"), Answers("奖励"));
 }
 
-// Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep the
-// mark that the game stores for none.
+// Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep what is
+// stored, such as the mark that the game stores for none.
 TEST_F(GeneralSettings, TheRechargeContactIsAQqNumber) {
   FakeControl& contact = Recharge().Field("充值QQ：");
   EXPECT_EQ(contact.text, "未设置");
@@ -93,11 +93,18 @@ TEST_F(GeneralSettings, TheRechargeContactIsAQqNumber) {
     EXPECT_EQ(Message(), "提示: 充值QQ只能填写数字！");
     EXPECT_EQ(Stored(kRechargeContact), "未设置");
   }
-  for (const char* typed : {"", "未设置", "10001"}) {
+  for (const char* typed : {"未设置", "10001", ""}) {
     contact.SetText(typed);
     Recharge().Click("保存");
     EXPECT_EQ(Stored(kRechargeContact), typed);
   }
+
+  Store(kRechargeContact, "0123456789ABCDEF");
+  Reopen();
+  Recharge().Field("权限QQ：").Type("111");
+  Recharge().Click("保存");
+  EXPECT_EQ(Stored(kRechargeContact), "0123456789ABCDEF");
+  EXPECT_EQ(Stored(kOperators), "111");
   EXPECT_EQ(Message(), "");
 }
 
