@@ -9,6 +9,11 @@
 
 namespace xinghe {
 
+// The size of the line end at `end`, where a CR or an LF stands: two for CR LF.
+inline std::size_t LineEndSize(std::string_view text, std::size_t end) {
+  return text.substr(end, 2) == "\r\n" ? 2 : 1;
+}
+
 class LineCursor {
  public:
   explicit LineCursor(std::string_view text)
@@ -25,9 +30,9 @@ class LineCursor {
     if (next_cr_ < offset_) next_cr_ = text_.find('\r', offset_);
     if (next_lf_ < offset_) next_lf_ = text_.find('\n', offset_);
     const std::size_t end = std::min(next_cr_, next_lf_);
-    const std::size_t size = end == std::string_view::npos            ? text_.size() - offset_
-                             : end == next_cr_ && next_lf_ == end + 1 ? end + 2 - offset_
-                                                                      : end + 1 - offset_;
+    const std::size_t size = end == std::string_view::npos
+                                 ? text_.size() - offset_
+                                 : end + LineEndSize(text_, end) - offset_;
     const std::string_view line = text_.substr(offset_, size);
     offset_ += size;
     return line;
@@ -40,7 +45,10 @@ class LineCursor {
   std::size_t next_lf_;
 };
 
-// The first line of `text`, with its end.
-inline std::string_view FirstLine(std::string_view text) { return LineCursor(text).Next(); }
+// The first line of `text`, with its end. It searches no further than that line.
+inline std::string_view FirstLine(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  return text.substr(0, end == std::string_view::npos ? end : end + LineEndSize(text, end));
+}
 
 }  // namespace xinghe
