@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/crowd.h"
@@ -111,7 +112,7 @@ std::optional<Plan> TakePlan(int& argc, char** argv) {
     } else if (std::strcmp(argv[i], "--brief") == 0) {
       is_brief = true;
     } else {
-      if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0) is_reported_by_library = true;
+      is_reported_by_library |= std::string_view(argv[i]).starts_with("--benchmark_format=");
       argv[kept++] = argv[i];
     }
   }
