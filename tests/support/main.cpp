@@ -38,7 +38,13 @@ class ReadablePrinter : public testing::EmptyTestEventListener {
   }
 
   void OnTestProgramEnd(const testing::UnitTest& tests) override {
-    std::printf("%d passed, %d failed\n", tests.successful_test_count(), tests.failed_test_count());
+    if (tests.test_to_run_count() == 0) {
+      std::printf("No test matches --gtest_filter=%s; --gtest_list_tests lists them all\n",
+                  GTEST_FLAG_GET(filter).c_str());
+    } else {
+      std::printf("%d passed, %d failed\n", tests.successful_test_count(),
+                  tests.failed_test_count());
+    }
   }
 };
 
@@ -49,5 +55,8 @@ int main(int argc, char** argv) {
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   delete listeners.Release(listeners.default_result_printer());
   listeners.Append(new ReadablePrinter);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // A filter that selects nothing has a name wrong, and must not pass for a run without failures.
+  const bool ran_none = testing::UnitTest::GetInstance()->test_to_run_count() == 0;
+  return ran_none && !GTEST_FLAG_GET(list_tests) ? 1 : status;
 }
