@@ -5,45 +5,81 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 say() { printf '== %s\n' "$*" >&2; }
 
-# The run that the first script began: the scripts that it calls share its install log.
-if [[ -z ${XINGHE_RUN:-} ]]; then
-  XINGHE_RUN="$(realpath --relative-to="$root" "$0"), begun $(date '+%Y-%m-%d %H:%M:%S') (process $$)"
-  export XINGHE_RUN
+# The command that the first script began, of which the scripts that it calls are parts.
+if [[ -z ${XINGHE_COMMAND:-} ]]; then
+  XINGHE_COMMAND="$(realpath --relative-to="$root" "$0")${*:+ $*}"
+  export XINGHE_COMMAND
 fi
 
 as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# need PURPOSE PACKAGE...: installs the Debian packages that are missing, and says what for. What
-# each install of a run prints goes to build/install.log, under a line that names it, and is shown
-# if it fails.
-need() {
-  local purpose=$1 package missing=()
-  shift
-  for package in "$@"; do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
-      missing+=("$package")
-  done
-  ((${#missing[@]} > 0)) || return 0
+# The parts of the work that take Debian packages: the packages of each, and what they are for.
+declare -A packages=(
+  [build]="cmake ninja-build g++ libgtest-dev libgmock-dev"
+  [format]="clang-format"
+  [bench]="libbenchmark-dev"
+  [dll]="g++-mingw-w64-i686-win32"
+  [wine]="wine wine64 wine32:i386 xvfb xauth fonts-wqy-zenhei locales"
+)
+declare -A purposes=(
+  [build]="to build the game and its tests"
+  [format]="for the formatting of the sources"
+  [bench]="to measure the commands"
+  [dll]="to build the Windows DLL"
+  [wine]="to run the DLL under Wine, on a virtual display where there is no desktop"
+)
 
-  local architecture= doing=Installing
+# need PART...: installs what these parts lack in one go, after one line that says all of it and
+# what each part is for. The first need of a command names every part that the whole command
+# takes, so that it never stops half way to install again: a later need, in its own script or in
+# one that it calls, may name only parts that were named then. What the install prints is added to
+# build/install.log, under a line that names the command, and is shown if the install fails.
+need() {
+  local part
+  if [[ -z ${XINGHE_PARTS:-} ]]; then
+    export XINGHE_PARTS=" $* "
+  else
+    for part in "$@"; do
+      [[ $XINGHE_PARTS == *" $part "* ]] || {
+        say "$(realpath --relative-to="$root" "$0") needs '$part', which $XINGHE_COMMAND did not" \
+          "name in its first need"
+        return 1
+      }
+    done
+  fi
+
+  local package missing=() lacking=() list=
+  for part in "$@"; do
+    lacking=()
+    for package in ${packages[$part]}; do
+      [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+        lacking+=("$package")
+    done
+    ((${#lacking[@]} == 0)) || list+="${list:+; }${lacking[*]} ${purposes[$part]}"
+    missing+=("${lacking[@]}")
+  done
+  [[ -n $list ]] || return 0
+
+  local architecture= install=install installing=Installing
   if [[ ${missing[*]} == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     architecture=i386
-    doing="Adding the i386 architecture and installing"
+    install="add the i386 architecture and install"
+    installing="Adding the i386 architecture and installing"
   fi
-  local install="$doing ${missing[*]}, $purpose"
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-    say "$install, needs root: run this as root, or install sudo"
+    say "Nothing was installed: it takes root to $install $list. Run this as root, or install sudo"
     return 1
   fi
-  local log=$root/build/install.log title="Installs of $XINGHE_RUN"
+  say "$installing $list. This may take a while"
+  local log=$root/build/install.log start
   mkdir -p "$root/build"
-  [[ -f $log && $(head -n 1 "$log") == "$title" ]] || printf '%s\n' "$title" >"$log"
-  say "$install; this may take a while"
-  printf '\n== %s\n' "$install" >>"$log"
-  local start
+  touch "$log"
+  [[ ! -s $log ]] || echo >>"$log"
   start=$(wc -l <"$log")
+  printf '== %s, %s: %s %s\n' "$XINGHE_COMMAND" "$(date '+%Y-%m-%d %H:%M:%S')" "${installing,}" \
+    "$list" >>"$log"
   install_packages "$architecture" "${missing[@]}" </dev/null >>"$log" 2>&1 || {
     tail -n "+$((start + 1))" "$log" >&2
     say "The install failed, as build/install.log says above"
@@ -65,8 +101,7 @@ install_packages() {
 build() {
   local preset=$1
   shift
-  need "to build the game and its tests" cmake ninja-build g++ libgtest-dev libgmock-dev
-  if [[ $preset == dll ]]; then need "to build the Windows DLL" g++-mingw-w64-i686-win32; fi
+  if [[ $preset == dll ]]; then need build dll; else need build; fi
   say "Building $* ($preset)"
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >/dev/null
   # Ninja says when there is nothing to do, which is no news.
