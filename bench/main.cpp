@@ -7,7 +7,8 @@
 //                          and its tables judge no goal
 //
 // Other options go to Google Benchmark. A filter leaves out the goals, and a format of its own
-// gives its report in place of the tables.
+// gives its report in place of the tables. It runs through scripts/bench, which gives the usage,
+// so it speaks as that script.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,12 @@ struct Plan {
   bool is_brief = false;
   // Google Benchmark reports in a format that was asked of it, in place of the tables.
   bool is_reported_by_library = false;
+
+  // The command that makes the same plan.
+  std::string Command() const {
+    if (is_brief) return "scripts/bench --brief";
+    return sizes.back() == 100000 ? "scripts/bench --large" : "scripts/bench";
+  }
 
   // The goals hold from 10,000 players on; a brief run shows what they measure at its largest
   // store, but it has too few players and rounds to judge them.
@@ -320,6 +328,19 @@ void PrintVerdict(const std::map<int, std::vector<Goal>>& goals_by_size) {
                     "falls short of it.");
 }
 
+// The library's own complaint was kept back. A filter that matches nothing is told in the
+// benchmark's words; any other complaint, such as a filter that is no regular expression, as the
+// library made it.
+void SayWhyNoneRan(const Plan& plan, const std::string& complaint) {
+  if (!complaint.starts_with("Failed to match any benchmarks")) {
+    std::fputs(complaint.c_str(), stderr);
+    return;
+  }
+  std::fprintf(
+      stderr, "No benchmark matches the filter \"%s\": %s --benchmark_list_tests lists them all.\n",
+      benchmark::GetBenchmarkFilter().c_str(), plan.Command().c_str());
+}
+
 }  // namespace
 }  // namespace xinghe
 
@@ -327,7 +348,7 @@ int main(int argc, char** argv) {
   using namespace xinghe;
   const std::optional<Plan> plan = TakePlan(argc, argv);
   if (!plan) {
-    std::fprintf(stderr, "--large and --brief exclude each other: choose one.\n");
+    std::fprintf(stderr, "scripts/bench: --large and --brief exclude each other: choose one.\n");
     return 2;
   }
   Results results;
@@ -350,15 +371,22 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    std::fprintf(stderr, "--help lists the options.\n");
+  if (argc > 1) {
+    const std::vector<std::string_view> unknown(argv + 1, argv + argc);
+    std::fprintf(stderr, "scripts/bench: unknown option%s %s\n--help lists the options.\n",
+                 argc > 2 ? "s" : "", JoinWith(" and ", unknown).c_str());
     return 2;
   }
-  if (plan->is_reported_by_library) {
-    return benchmark::RunSpecifiedBenchmarks() == 0 ? 1 : 0;  // Zero when the filter chose none.
+  FailureReporter failures(
+      plan->Command(),
+      std::unique_ptr<benchmark::BenchmarkReporter>(
+          plan->is_reported_by_library ? benchmark::CreateDefaultDisplayReporter() : nullptr));
+  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0) {
+    SayWhyNoneRan(*plan, failures.Complaint());
+    return 1;
   }
-  FailureReporter failures;
-  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0 || failures.Count() > 0) return 1;
+  if (failures.Count() > 0) return 1;
+  if (plan->is_reported_by_library) return 0;
   if (results.empty()) return 0;  // It only listed them.
 
   PrintTimes(*plan, results);

@@ -12,7 +12,7 @@ namespace {
 void Play(const PluginLibrary& plugin) {
   Session session(plugin);
   const bool is_interactive = IsInteractive();
-  if (is_interactive) Print("Send 注册萧炎男 to begin, or :help.\n");
+  if (is_interactive) Print(session.Greeting());
   while (true) {
     if (is_interactive) Print(session.Prompt());
     const auto line = ReadLine();

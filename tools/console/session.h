@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/characters.h"
 #include "console/plugin_library.h"
 
 namespace xinghe {
@@ -12,6 +13,9 @@ class Session {
  public:
   explicit Session(const PluginLibrary& plugin);
 
+  // The first thing that the terminal shows: how to begin, or for an account that has a character,
+  // that it is there.
+  std::string Greeting() const;
   std::string Prompt() const;
   // Sends a typed line as a chat message or carries out its ":" command. False means quit.
   bool Handle(const std::string& line);
@@ -19,7 +23,7 @@ class Session {
  private:
   enum class Chat { kGroup, kChannel, kPrivate, kLetter };
 
-  void Send(const std::string& message) const;
+  void Send(const std::string& message);
   void Enter(Chat chat, std::string_view id, std::string_view usual_id);
   void RaiseEvent(const std::string& type) const;
   void OpenSettings() const;
@@ -29,6 +33,7 @@ class Session {
   std::string sender_ = "100001";
   Chat chat_;
   std::string chat_id_;
+  Characters characters_;
 };
 
 }  // namespace xinghe
