@@ -1,45 +1,30 @@
 #include "console/characters.h"
 
 #include <fstream>
-#include <utility>
+#include <iterator>
+#include <string>
 
-#include "platform/code_pages.h"
+#include "text/edit.h"
 #include "text/gbk.h"
+#include "text/lines.h"
 
 namespace xinghe {
-namespace {
 
-// The game's own words to an account that has a character: a new one, or one that tried to
-// register again; and to one that has none.
-constexpr std::string_view kCreated = "【角色创建成功！】";
-constexpr std::string_view kRegisteredBefore = "您已注册过了";
-constexpr std::string_view kNotRegistered = "您还没有注册！";
-
-}  // namespace
-
-Characters::Characters(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream lines(file_);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) accounts_.insert(Utf8ToGbk(line));
+// 玩家信息.ini [账号] numbers the accounts that registered, as 1=100001. A character that the
+// owner's clean-up removed leaves 无 in its place, which is no account.
+bool HasCharacter(const std::filesystem::path& data_folder, std::string_view account) {
+  std::ifstream file(data_folder / u"玩家信息.ini", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  bool is_in_registry = false;
+  for (LineCursor lines(text); !lines.AtEnd();) {
+    const std::string_view line = TrimWhiteSpace(lines.Next());
+    if (line.starts_with('[')) {
+      is_in_registry = line == "[账号]";
+    } else if (const auto entry = SplitAtFirst(line, "="); is_in_registry && entry) {
+      if (TrimWhiteSpace(entry->after) == account) return true;
+    }
   }
-}
-
-void Characters::Learn(std::string_view account, std::string_view answers) {
-  const bool has = Has(account);
-  if (!has && (Contains(answers, kCreated) || Contains(answers, kRegisteredBefore))) {
-    accounts_.emplace(account);
-  } else if (has && Contains(answers, kNotRegistered)) {
-    accounts_.erase(accounts_.find(account));
-  } else {
-    return;
-  }
-  Save();
-}
-
-// Only a greeting depends on it, so a file that cannot be written is no error.
-void Characters::Save() const {
-  std::ofstream lines(file_, std::ios::trunc);
-  for (const std::string& account : accounts_) lines << GbkToUtf8(account) << '\n';
+  return false;
 }
 
 }  // namespace xinghe

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "console/characters.h"
 #include "console/program_folder.h"
 #include "console/terminal.h"
 #include "text/edit.h"
@@ -24,13 +25,6 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kUsualGroup = "GROUP1";
 
-// All that the plugin has said since the message that is being handled was sent. The host's entry
-// is a plain function, with no room for a pointer to the session.
-std::string& Answers() {
-  static std::string answers;
-  return answers;
-}
-
 // Shows what the plugin sends, and answers its questions about the bot.
 const char* XINGHE_STDCALL HostApiEntry(const char* request) {
   const std::vector<std::string_view> fields = Split(request, "%@#bee#@%");
@@ -41,7 +35,6 @@ const char* XINGHE_STDCALL HostApiEntry(const char* request) {
 
   const std::string_view target = fields[2];
   const std::string text = ReplaceAll(fields[3], "\r\n", "\n");
-  Answers() += text;
   if (number == "65" || number == "66") {
     Print(Join("(keyboard ", text, ")\n"));
   } else if (number == "33") {
@@ -59,11 +52,12 @@ Session::Session(const PluginLibrary& plugin)
       context_(Join(R"({"api":)", reinterpret_cast<std::uintptr_t>(&HostApiEntry),
                     R"(,"plugin_id":"xinghe","msg_id":"message","event_id":"event"})")),
       chat_(Chat::kGroup),
-      chat_id_(kUsualGroup),
-      characters_(ProgramFolder() / "console-characters.txt") {}
+      chat_id_(kUsualGroup) {}
 
 std::string Session::Greeting() const {
-  if (!characters_.Has(sender_)) return "Send 注册萧炎男 to begin, or :help.\n";
+  if (!HasCharacter(ProgramFolder() / u"config" / u"星河问道", sender_)) {
+    return "Send 注册萧炎男 to begin, or :help.\n";
+  }
   return Join("Welcome back: ", sender_, " has a character here. Carry on, or :help.\n");
 }
 
@@ -110,8 +104,7 @@ void Session::OpenSettings() const {
   Print(Join("The settings windows opened on ", *place, ".\n"));
 }
 
-void Session::Send(const std::string& message) {
-  Answers().clear();
+void Session::Send(const std::string& message) const {
   const HostText context = context_.c_str(), id = chat_id_.c_str();
   const HostText sender = sender_.c_str(), text = message.c_str();
   switch (chat_) {
@@ -128,7 +121,6 @@ void Session::Send(const std::string& message) {
       plugin_.channel_letter(context, id, "", sender, text, "");
       break;
   }
-  characters_.Learn(sender_, Answers());
 }
 
 void Session::Enter(Chat chat, std::string_view id, std::string_view usual_id) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/characters.h"
 #include "console/plugin_library.h"
 
 namespace xinghe {
@@ -23,7 +22,7 @@ class Session {
  private:
   enum class Chat { kGroup, kChannel, kPrivate, kLetter };
 
-  void Send(const std::string& message);
+  void Send(const std::string& message) const;
   void Enter(Chat chat, std::string_view id, std::string_view usual_id);
   void RaiseEvent(const std::string& type) const;
   void OpenSettings() const;
@@ -33,7 +32,6 @@ class Session {
   std::string sender_ = "100001";
   Chat chat_;
   std::string chat_id_;
-  Characters characters_;
 };
 
 }  // namespace xinghe
