@@ -229,6 +229,24 @@ TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {
 
   EXPECT_THAT(Say("100001", "加分+300"), testing::Contains("已加300"));
   EXPECT_EQ(File("分数.ini"), "[甲]\r\nx=1\r\n[乙]\r\ny=1500\r\n");
+
+  const HWND renaming = OpenDialog("编辑");
+  Type(Field(renaming, "指   令："), "加钱");
+  Click(Find(renaming, "确定"));
+  Click(Find(owner, "保存"));
+  EXPECT_EQ(Message(), "保存成功");
+  EXPECT_THAT(File("配置.ini"), testing::StartsWith("[加钱]\r\n分隔符=+\r\n"));
+  EXPECT_THAT(File("配置.ini"), testing::Not(HasSubstr("[加分]")));
+  EXPECT_THAT(Say("100001", "加钱+300"), testing::Contains("已加300"));
+
+  const HWND second = OpenDialog("添加");
+  Type(Field(second, "指   令："), "加钱");
+  Type(Field(second, "指令分隔符："), "-");
+  Type(Field(second, "配置文件路径"), "分数.ini");
+  PressIn(Field(second, "配置节名称"), VK_DOWN);
+  PressIn(Field(second, "配置项名称"), VK_DOWN);
+  Click(Find(second, "确定"));
+  EXPECT_EQ(Message(), "已有指令加钱，两条指令不能同名！");
 }
 
 TEST_F(RealSettings, AskingAgainRestoresAnOpenWindowAndReopensAClosedOne) {

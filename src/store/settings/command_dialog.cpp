@@ -5,6 +5,7 @@
 
 #include "store/settings/name_picker.h"
 #include "text/edit.h"
+#include "text/join.h"
 #include "text/lines.h"
 
 namespace xinghe {
@@ -44,6 +45,19 @@ constexpr std::string_view kMentionHelp =
     "[CQ:at,qq=【内容】] \r\n"
     "内容为QQ则可用此指令";
 
+// The names that the store must hold as they stand, each with what the owner is told otherwise.
+struct StoredName {
+  std::string CustomCommand::*member;
+  bool (*is_storable)(std::string_view);
+  std::string_view refusal;
+};
+
+constexpr StoredName kStoredNames[] = {
+    {&CustomCommand::word, IsStorableSectionName, "指令不能含有]、换行或首尾空格！"},
+    {&CustomCommand::section, IsStorableSectionName, "配置节名称不能含有]、换行或首尾空格！"},
+    {&CustomCommand::key, IsStorableKey, "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！"},
+};
+
 // The keys at the top of a section, up to the first line that gives no value.
 Names ListIniKeysFromText(std::string_view section_text) {
   Names keys;
@@ -57,7 +71,7 @@ Names ListIniKeysFromText(std::string_view section_text) {
 
 class CommandDialog {
  public:
-  CommandDialog(const Form& form, CommandHandler on_confirm);
+  CommandDialog(const Form& form, std::vector<std::string> taken_words, CommandHandler on_confirm);
 
   void LoadEditCommandDialog(const CustomCommand& command);
 
@@ -76,11 +90,14 @@ class CommandDialog {
   void OfferKeys();
   void ChangeMode();
   void Confirm();
+  // Why the store could not hold the command as the dialog shows it, if it could not.
+  std::optional<std::string> Refusal(const CustomCommand& command) const;
   // What the boxes hold, or nothing after telling the owner of one that cannot be stored.
   std::optional<CustomCommand> ReadCommand() const;
   Names ReadNames(const std::function<Names(GameStore&, const std::string& file)>& read) const;
 
   Form form_;
+  Names taken_words_;
   CommandHandler on_confirm_;
   Control* word_;
   Control* separator_;
@@ -95,8 +112,9 @@ class CommandDialog {
   Control* failure_prompt_;
 };
 
-CommandDialog::CommandDialog(const Form& form, CommandHandler on_confirm)
-    : form_(form), on_confirm_(std::move(on_confirm)) {
+CommandDialog::CommandDialog(const Form& form, std::vector<std::string> taken_words,
+                             CommandHandler on_confirm)
+    : form_(form), taken_words_(std::move(taken_words)), on_confirm_(std::move(on_confirm)) {
   word_ = &form.AddField("指   令：", {.box = Place(0, kLeft, 198)});
   separator_ = &form.AddField("指令分隔符：", {.box = Place(0, 284)});
   path_ = &form.AddField("配置文件路径", {.box = Place(1, kLeft, 264)});
@@ -177,14 +195,27 @@ void CommandDialog::Confirm() {
   const auto command = ReadCommand();
   if (!command) return;
   if (command->word.empty() || command->separator.empty() || command->path.empty() ||
-      !section_->HasChoice() || !key_->HasChoice()) {
+      !section_->HasChoice() || !key_->HasChoice() || command->section.empty() ||
+      command->key.empty()) {
     return form_.ShowMessage("请完善你的信息！");
   }
-  if (!IsStorableSectionName(command->word)) {
-    return form_.ShowMessage("指令不能含有]、换行或首尾空格！");
-  }
+  if (const auto refusal = Refusal(*command)) return form_.ShowMessage(*refusal);
   on_confirm_(*command);
   form_.window().Close();
+}
+
+std::optional<std::string> CommandDialog::Refusal(const CustomCommand& command) const {
+  for (const auto& [member, is_storable, refusal] : kStoredNames) {
+    if (!is_storable(command.*member)) return std::string(refusal);
+  }
+  // The store would keep no spaces at the ends of a value, and a message keeps none at all.
+  if (RemoveSpaces(command.separator).empty()) {
+    return "指令分隔符不能只有空格：消息中的空格都不算数！";
+  }
+  if (std::ranges::count(taken_words_, command.word) > 0) {
+    return Join("已有指令", command.word, "，两条指令不能同名！");
+  }
+  return std::nullopt;
 }
 
 std::optional<CustomCommand> CommandDialog::ReadCommand() const {
@@ -227,13 +258,13 @@ Names CommandDialog::ReadNames(
 }  // namespace
 
 void OpenCommandDialog(const Form& parent, const std::optional<CustomCommand>& edited,
-                       CommandHandler on_confirm) {
+                       std::vector<std::string> taken_words, CommandHandler on_confirm) {
   const auto window = parent.services().toolkit.Create({.title = edited ? "编辑" : "添加",
                                                         .width = edited ? 482 : 485,
                                                         .height = 266,
                                                         .parent = &parent.window()});
-  auto& dialog =
-      window->Own<CommandDialog>(Form(parent.services(), *window), std::move(on_confirm));
+  auto& dialog = window->Own<CommandDialog>(Form(parent.services(), *window),
+                                            std::move(taken_words), std::move(on_confirm));
   if (edited) dialog.LoadEditCommandDialog(*edited);
   window->Show();
 }

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "store/settings/custom_command.h"
 #include "store/settings/form.h"
@@ -12,8 +14,9 @@ namespace xinghe {
 using CommandHandler = std::function<void(const CustomCommand&)>;
 
 // Modal over the window of `parent`, and empty unless a command is `edited`. It stores nothing
-// itself: a complete command goes to `on_confirm`.
+// itself: a complete command that the store can hold as it is goes to `on_confirm`. Two commands
+// cannot share a section, so the words of the other rows, `taken_words`, are refused.
 void OpenCommandDialog(const Form& parent, const std::optional<CustomCommand>& edited,
-                       CommandHandler on_confirm);
+                       std::vector<std::string> taken_words, CommandHandler on_confirm);
 
 }  // namespace xinghe

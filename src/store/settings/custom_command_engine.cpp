@@ -1,7 +1,9 @@
 #include "store/settings/custom_command_engine.h"
 
 #include <algorithm>
+#include <variant>
 
+#include "store/ini_document.h"
 #include "store/schema.h"
 #include "store/settings/custom_command.h"
 #include "text/edit.h"
@@ -16,17 +18,23 @@ struct Operands {
   std::string_view item_separator;
 };
 
-// The new value, or nothing when the command fails.
-using Outcome = std::optional<std::string>;
+// What a command answers. The failure prompt is only for a text mode that finds the item that it
+// adds, or misses the one that it deletes.
+enum class Answer { kSuccessPrompt, kFailurePrompt, kOutOfRange, kLineBreak };
+
+// The new value, or the answer that tells why there is none.
+using Outcome = std::variant<std::string, Answer>;
 
 Outcome Replace(Operands operands) { return std::string(operands.content); }
 
 template <int kSign>
 Outcome AddNumber(Operands operands) {
-  if (IsOversizedNumber(operands.current) || IsOversizedNumber(operands.content)) return {};
+  if (IsOversizedNumber(operands.current) || IsOversizedNumber(operands.content)) {
+    return Answer::kOutOfRange;
+  }
   const auto amount = CheckedMultiply(ToInt64(operands.content), kSign);
   const auto sum = amount ? CheckedAdd(ToInt64(operands.current), *amount) : std::nullopt;
-  if (!sum) return {};
+  if (!sum) return Answer::kOutOfRange;
   return ToText(*sum);
 }
 
@@ -37,7 +45,7 @@ bool HasItem(Operands operands) {
 }
 
 Outcome AddItem(Operands operands) {
-  if (operands.content.empty() || HasItem(operands)) return {};
+  if (operands.content.empty() || HasItem(operands)) return Answer::kFailurePrompt;
   return Join(operands.current, operands.item_separator, operands.content);
 }
 
@@ -45,7 +53,7 @@ Outcome AddItem(Operands operands) {
 // one matched.
 Outcome DeleteItem(Operands operands) {
   const auto [current, content, separator] = operands;
-  if (content.empty() || !HasItem(operands)) return {};
+  if (content.empty() || !HasItem(operands)) return Answer::kFailurePrompt;
   if (separator.empty()) return ReplaceAll(current, content, "");
 
   const std::string later_item = Join(separator, content, separator);
@@ -59,18 +67,11 @@ Outcome DeleteItem(Operands operands) {
 struct Mode {
   std::string_view name;
   Outcome (*apply)(Operands);
-  // What a failure answers when the owner gave no prompt for it. A text mode fails only where its
-  // prompt applies, and that prompt is sent as it stands, even empty.
-  std::string_view unprompted_failure;
 };
 
-constexpr std::string_view kOutOfRange = "数值超出范围，本次操作未生效！";
-
 constexpr Mode kModes[] = {
-    {.name = kReplaceMode, .apply = Replace},
-    {.name = kIncreaseMode, .apply = AddNumber<1>, .unprompted_failure = kOutOfRange},
-    {.name = kDecreaseMode, .apply = AddNumber<-1>, .unprompted_failure = kOutOfRange},
-    {.name = kAddTextMode, .apply = AddItem},
+    {.name = kReplaceMode, .apply = Replace},        {.name = kIncreaseMode, .apply = AddNumber<1>},
+    {.name = kDecreaseMode, .apply = AddNumber<-1>}, {.name = kAddTextMode, .apply = AddItem},
     {.name = kDeleteTextMode, .apply = DeleteItem},
 };
 
@@ -99,16 +100,20 @@ std::string FillPrompt(std::string_view prompt, std::string_view content,
       prompt, {{"【换行】", "\r\n"}, {"【内容】", content}, {kGroupPlaceholder, chat_id}});
 }
 
-bool ChangeValue(GameStore& store, const Invocation& invocation, std::string_view chat_id) {
+Answer ChangeValue(GameStore& store, const Invocation& invocation, std::string_view chat_id) {
   const auto& [command, content, mode] = invocation;
   const std::string file = store.FileAt(command.path);
   const std::string section = ReplaceAll(command.section, kGroupPlaceholder, chat_id);
   const std::string key = ReplaceAll(command.key, kGroupPlaceholder, chat_id);
-  const Outcome value = mode->apply({.current = store.IniRead({file, section}, key),
-                                     .content = content,
-                                     .item_separator = command.item_separator});
-  if (value) store.IniWrite({file, section}, key, *value);
-  return value.has_value();
+  const Outcome outcome = mode->apply({.current = store.IniRead({file, section}, key),
+                                       .content = content,
+                                       .item_separator = command.item_separator});
+  const auto* value = std::get_if<std::string>(&outcome);
+  if (!value) return std::get<Answer>(outcome);
+  // A chat message may hold a line break, which no value of the store can.
+  if (!IsStorableValue(*value)) return Answer::kLineBreak;
+  store.IniWrite({file, section}, key, *value);
+  return Answer::kSuccessPrompt;
 }
 
 }  // namespace
@@ -116,7 +121,7 @@ bool ChangeValue(GameStore& store, const Invocation& invocation, std::string_vie
 std::optional<std::string> RunCustomCommands(GameStore& store, std::string_view sender,
                                              std::string_view message, std::string_view chat_id) {
   std::optional<Invocation> started;
-  bool is_changed = false;
+  Answer answer = Answer::kSuccessPrompt;
   const bool is_saved = store.Transact([&] {
     if (sender.empty() || sender != ReadSetting(store, kOwner)) return;
     auto selected = SelectCommand(store, message);
@@ -125,14 +130,23 @@ std::optional<std::string> RunCustomCommands(GameStore& store, std::string_view 
     if (mode == std::end(kModes)) return;
     selected->mode = mode;
     started = std::move(selected);
-    is_changed = ChangeValue(store, *started, chat_id);
+    answer = ChangeValue(store, *started, chat_id);
   });
   if (!started) return std::nullopt;
+  if (!is_saved) return std::string(kSaveFailedAnswer);
 
   const auto& [command, content, mode] = *started;
-  if (is_saved && is_changed) return FillPrompt(command.success_prompt, content, chat_id);
-  if (!command.failure_prompt.empty()) return FillPrompt(command.failure_prompt, content, chat_id);
-  return std::string(is_saved ? mode->unprompted_failure : kSaveFailedAnswer);
+  switch (answer) {
+    case Answer::kSuccessPrompt:
+      return FillPrompt(command.success_prompt, content, chat_id);
+    case Answer::kFailurePrompt:
+      return FillPrompt(command.failure_prompt, content, chat_id);
+    case Answer::kOutOfRange:
+      return "数值超出范围，本次操作未生效！";
+    case Answer::kLineBreak:
+      return "内容不能含有换行，本次操作未生效！";
+  }
+  return std::nullopt;
 }
 
 }  // namespace xinghe

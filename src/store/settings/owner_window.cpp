@@ -1,5 +1,7 @@
 #include "store/settings/owner_window.h"
 
+#include <algorithm>
+
 #include "store/schema.h"
 #include "store/settings/command_dialog.h"
 #include "store/settings/star_river_picture.h"
@@ -38,7 +40,7 @@ OwnerWindow::OwnerWindow(const Form& form) : form_(form) {
 
 void OwnerWindow::Load(GameStore& store) {
   for (const std::string& word : store.IniSectionNames(kCustomCommandFile)) {
-    commands_.push_back(ReadCustomCommand(store, word));
+    rows_.push_back({.command = ReadCustomCommand(store, word), .stored_word = word});
   }
   ShowCommands();
   owner_->SetText(ReadSetting(store, kOwner));
@@ -46,8 +48,8 @@ void OwnerWindow::Load(GameStore& store) {
 }
 
 void OwnerWindow::OpenAddCommandDialog() {
-  OpenCommandDialog(form_, std::nullopt, [this](const CustomCommand& command) {
-    commands_.push_back(command);
+  OpenCommandDialog(form_, std::nullopt, WordsOfRows(), [this](const CustomCommand& command) {
+    rows_.push_back({.command = command});
     ShowCommands();
   });
 }
@@ -55,19 +57,24 @@ void OwnerWindow::OpenAddCommandDialog() {
 void OwnerWindow::OpenEditCommandDialog() {
   const auto row = grid_->Choice();
   if (!row) return form_.ShowMessage("请选择欲编辑项");
-  OpenCommandDialog(form_, commands_.at(*row), [this, row](const CustomCommand& command) {
-    commands_.at(*row) = command;
-    ShowCommands();
-    grid_->Choose(*row);
-  });
+  OpenCommandDialog(form_, rows_.at(*row).command, WordsOfRows(row),
+                    [this, row](const CustomCommand& command) {
+                      rows_.at(*row).command = command;
+                      ShowCommands();
+                      grid_->Choose(*row);
+                    });
 }
 
 void OwnerWindow::DeleteCustomCommand() {
   const auto row = grid_->Choice();
   if (!row) return;
-  const Section section{kCustomCommandFile, commands_.at(*row).word};
-  if (!form_.Save([&](GameStore& store) { store.DeleteSection(section); })) return;
-  commands_.erase(commands_.begin() + *row);
+  const Row& deleted = rows_.at(*row);
+  const bool is_saved = form_.Save([&](GameStore& store) {
+    store.DeleteSection({kCustomCommandFile, deleted.command.word});
+    if (IsRenamedAway(deleted)) store.DeleteSection({kCustomCommandFile, deleted.stored_word});
+  });
+  if (!is_saved) return;
+  rows_.erase(rows_.begin() + *row);
   ShowCommands();
 }
 
@@ -77,17 +84,36 @@ void OwnerWindow::SaveCustomCommands() {
   const auto default_group = form_.Typed(*default_group_, "默认群组");
   if (!default_group) return;
   const bool is_saved = form_.Save([&](GameStore& store) {
-    for (const CustomCommand& command : commands_) WriteCustomCommand(store, command);
+    for (const Row& row : rows_) {
+      if (IsRenamedAway(row)) store.DeleteSection({kCustomCommandFile, row.stored_word});
+    }
+    for (const Row& row : rows_) WriteCustomCommand(store, row.command);
     WriteSetting(store, kOwner, *owner);
     WriteSetting(store, kDefaultGroup, *default_group);
   });
-  if (is_saved) form_.ShowMessage("保存成功");
+  if (!is_saved) return;
+  for (Row& row : rows_) row.stored_word = row.command.word;
+  form_.ShowMessage("保存成功");
 }
 
 void OwnerWindow::ShowCommands() {
   std::vector<std::vector<std::string>> rows;
-  for (const CustomCommand& command : commands_) rows.push_back(CellsOf(command));
+  for (const Row& row : rows_) rows.push_back(CellsOf(row.command));
   grid_->SetRows(rows);
+}
+
+std::vector<std::string> OwnerWindow::WordsOfRows(std::optional<std::size_t> except) const {
+  std::vector<std::string> words;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (row != except) words.push_back(rows_[row].command.word);
+  }
+  return words;
+}
+
+bool OwnerWindow::IsRenamedAway(const Row& row) const {
+  return !row.stored_word.empty() && std::ranges::none_of(rows_, [&](const Row& other) {
+    return other.command.word == row.stored_word;
+  });
 }
 
 }  // namespace xinghe

@@ -1,7 +1,10 @@
 // The window that names the owner and lists his custom commands. Additions and edits stay in the
-// list until it is saved; a deletion reaches the store at once.
+// list until it is saved; a deletion reaches the store at once. A renamed command leaves no section
+// under its old word, and sections that the window did not load stay as they are.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "store/settings/custom_command.h"
@@ -22,11 +25,22 @@ class OwnerWindow {
   void SaveCustomCommands();
   void ShowCommands();
 
+  struct Row {
+    CustomCommand command;
+    std::string stored_word;  // Of the section that holds the command; empty until it is saved.
+  };
+
+  // The words of every row but the one at `except`.
+  std::vector<std::string> WordsOfRows(std::optional<std::size_t> except = std::nullopt) const;
+  // Whether the section that holds the command is no row's any more: the row was renamed, and no
+  // other took its word.
+  bool IsRenamedAway(const Row& row) const;
+
   Form form_;
   Control* owner_;
   Control* default_group_;
   Control* grid_;
-  std::vector<CustomCommand> commands_;  // One for each row of the grid.
+  std::vector<Row> rows_;  // One for each row of the grid.
 };
 
 }  // namespace xinghe

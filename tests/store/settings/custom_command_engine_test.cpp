@@ -33,11 +33,8 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
     const char *mode, *separator, *before, *content, *after;
   } cases[] = {
       {"更改", "", "旧", "新#值", "新#值"},
-      {"更改", "", "旧", "两\r\n行", kFails},
       {"数字增加", "", "1200", "3 0　0", "1500"},
       {"数字增加", "", "abc", "3000000000", "3000000000"},
-      {"数字增加", "", "9223372036854775807", "1", kFails},
-      {"数字增加", "", "1", "18446744073709551617", kFails},
       {"数字减少", "", "100", "300", "-200"},
       {"数字减少", "", "100", "多", "100"},
       {"文本添加", "|", "a|b", "c", "a|b|c"},
@@ -51,6 +48,7 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
       {"文本删除", "|", "9|1234|123", "123", "9|1234"},
       {"文本删除", "|", "123|91234", "123", "|91234"},
       {"文本删除", "|", "9|1234", "123", kFails},
+      {"文本删除", "|", "a|b", "b\r\nc", kFails},  // No value holds a line break.
       {"文本删除", "|", "|a|b", "", kFails},
       {"文本删除", "", "9123412", "12", "934"},
   };
@@ -65,19 +63,26 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
   }
 }
 
-TEST_F(CustomCommands, AChangeNotMadeSaysSoWhereTheOwnerGaveNoPrompt) {
+// The failure prompt is for a text mode that finds or misses its item. Every other failure has
+// an answer of its own.
+TEST_F(CustomCommands, AChangeNotMadeAnswersItsOwnCause) {
   constexpr char kOutOfRange[] = "数值超出范围，本次操作未生效！";
+  constexpr char kLineBreak[] = "内容不能含有换行，本次操作未生效！";
+  constexpr char kPrompt[] = "【内容】已存在";
   WriteFile("宽.ini", "\xEF\xBB\xBF[节]\r\n键=1\r\n");
   const struct {
     const char *mode, *file, *before, *content, *prompt, *answer;
   } cases[] = {
-      {"更改", "没有/表.ini", "", "1", "", kSaveFailed},
-      {"更改", "宽.ini", "", "1", "", kSaveFailed},
-      {"文本添加", "宽.ini", "", "c", "", kSaveFailed},
-      {"数字增加", "表.ini", "1", "99999999999999999999", "", kOutOfRange},
-      {"数字减少", "表.ini", "-9223372036854775808", "1", "", kOutOfRange},
-      {"数字增加", "表.ini", "1", "99999999999999999999", "败【内容】", "败99999999999999999999"},
-      {"更改", "没有/表.ini", "", "1", "败", "败"},
+      {"更改", "没有/表.ini", "", "1", kPrompt, kSaveFailed},
+      {"更改", "宽.ini", "", "1", kPrompt, kSaveFailed},
+      {"更改", "表.ini", "旧", "两\r\n行", kPrompt, kLineBreak},
+      {"文本添加", "没有/表.ini", "", "c", kPrompt, kSaveFailed},
+      {"文本添加", "宽.ini", "", "c", kPrompt, kSaveFailed},
+      {"文本添加", "表.ini", "a", "b\r\nc", kPrompt, kLineBreak},
+      {"数字增加", "表.ini", "1", "99999999999999999999", kPrompt, kOutOfRange},
+      {"数字增加", "表.ini", "9223372036854775807", "1", kPrompt, kOutOfRange},
+      {"数字增加", "表.ini", "1", "18446744073709551617", "", kOutOfRange},
+      {"数字减少", "表.ini", "-9223372036854775808", "1", kPrompt, kOutOfRange},
       {"文本添加", "表.ini", "a|c", "c", "", ""},
       {"文本删除", "表.ini", "a|c", "b", "", ""},
   };
@@ -145,7 +150,7 @@ TEST_F(CustomCommands, WritesAnyFileWhoseFolderExists) {
   for (const std::string& path : {PathOf("没有/表.ini"), std::string()}) {
     command.path = path;
     Define();
-    EXPECT_THAT(owner.Say("设#1"), AnswersExactly("败")) << path;
+    EXPECT_THAT(owner.Say("设#1"), AnswersExactly(kSaveFailed)) << path;
   }
 }
 

@@ -64,6 +64,7 @@ TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
       [](FakePanel& dialog) { dialog.Field("配置文件路径").Type(""); },
       [](FakePanel& dialog) { dialog.Click("浏览"); },
       [](FakePanel& dialog) { dialog.Field("配置节名称").ClickEntry("【群号】"); },
+      [](FakePanel& dialog) { dialog.Field("配置项名称").ClickEntry("自定义"); },
   };
   toolkit.file_to_choose = GbkToUtf16(PathOf("没有.ini"));
   for (const auto& leave_gap : gaps) {
@@ -76,15 +77,46 @@ TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
   EXPECT_THAT(grid().rows, IsEmpty());
 }
 
-TEST_F(CommandEditing, ACommandWordThatCannotBeStoredIsRefusedForWhatItIs) {
-  for (const char* word : {"加]分", " 加分", "加\r\n分"}) {
+// Each would be stored otherwise than it is shown, or would make the command fail at every use.
+TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
+  constexpr char kWord[] = "指令不能含有]、换行或首尾空格！";
+  constexpr char kSection[] = "配置节名称不能含有]、换行或首尾空格！";
+  constexpr char kKey[] = "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！";
+  constexpr char kSeparator[] = "指令分隔符不能只有空格：消息中的空格都不算数！";
+  WriteFile("配置.ini", "[加字]\r\n方式=更改\r\n");
+  Reopen();
+  const struct {
+    const char* box;
+    int steps;  // From the caption to the box.
+    const char *text, *message;
+  } cases[] = {
+      {"指   令：", 1, "加]分", kWord},
+      {"指   令：", 1, " 加分", kWord},
+      {"指   令：", 1, "加\r\n分", kWord},
+      {"指   令：", 1, "加字", "已有指令加字，两条指令不能同名！"},
+      {"配置节名称", 3, "甲]", kSection},
+      {"配置节名称", 3, "甲 ", kSection},
+      {"配置节名称", 3, "甲\n乙", kSection},
+      {"配置项名称", 3, "k=v", kKey},
+      {"配置项名称", 3, "[k]", kKey},
+      {"配置项名称", 3, ";k", kKey},
+      {"配置项名称", 3, "\tk", kKey},
+      {"指令分隔符：", 1, "  ", kSeparator},
+      {"指令分隔符：", 1, " 　", kSeparator},
+  };
+  for (const auto& [box, steps, text, message] : cases) {
+    SCOPED_TRACE(Join(box, " ", text));
     FakePanel& dialog = FilledCommandDialog();
-    dialog.Field("指   令：").Type(word);
+    for (const char* list : {"配置节名称", "配置项名称"}) {
+      dialog.Field(list).ClickEntry("自定义");
+      dialog.Find(list, 3).Type("名");
+    }
+    dialog.Find(box, steps).Type(text);
     dialog.Click("确定");
-    EXPECT_EQ(Message(), "提示: 指令不能含有]、换行或首尾空格！") << word;
+    EXPECT_EQ(Message(), Join("提示: ", message));
     toolkit.Find("添加").Close();
   }
-  EXPECT_THAT(grid().rows, IsEmpty());
+  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("加字")));
 }
 
 TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
@@ -117,7 +149,7 @@ TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
   EXPECT_THAT(Offered(keys), IsEmpty());
 }
 
-TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameLeavesTheOldCommand) {
+TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameTakesTheCommandAlong) {
   WriteFile("表.ini", "[甲]\r\nx=1\r\n[乙]\r\ny=1\r\n");
   WriteFile("配置.ini",
             "[改名]\r\n配置节名称=【atQQ】\r\n方式=怪\r\n[除名]\r\n分隔符=-\r\n"
@@ -141,22 +173,49 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameLeavesTheOldComman
   EXPECT_THAT(Offered(dialog.Field("配置项名称")), ElementsAre("y"));
   EXPECT_TRUE(dialog.Find("配置项名称", 3).is_visible);
   EXPECT_TRUE(dialog.Field("删除却不存在提示：").is_visible);
+  dialog.Field("指   令：").Type("改名");
+  dialog.Click("确定");
+  EXPECT_EQ(Message(), "提示: 已有指令改名，两条指令不能同名！");
   dialog.Field("指   令：").Type(row[0] = "去名");
   dialog.Click("确定");
   EXPECT_EQ(grid().rows[1], row);
+  OpenDialog("编辑").Click("确定");  // The row's own word is no other row's.
+  EXPECT_EQ(Message(), "");
 
+  // The old word is free for a new command, and what the owner writes meanwhile stays.
+  FakePanel& added = FilledCommandDialog();
+  added.Field("指   令：").Type("除名");
+  added.Click("确定");
+  WriteFile("配置.ini", File("配置.ini") + "\r\n[手写]\r\n方式=更改\r\n");
   owner().Click("保存");
+  EXPECT_EQ(Message(), "提示: 保存成功");
+  const Texts added_row = {"除名", "+", "分.ini", "【QQ】", "【群号】", "", "", "", ""};
   Reopen();
-  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("改名"), testing::Contains("除名"), row));
+  EXPECT_THAT(grid().rows,
+              ElementsAre(testing::Contains("改名"), added_row, testing::Contains("手写"), row));
+
+  grid().ClickRow(3);  // Renamed once more after a save.
+  OpenDialog("编辑").Field("指   令：").Type("再去名");
+  toolkit.Find("编辑").inside().Click("确定");
+  owner().Click("保存");
+  EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_THAT(File("配置.ini"), testing::Not(testing::HasSubstr("[去名]")));
 }
 
 TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
-  WriteFile("配置.ini", "[加分]\r\n方式=更改\r\n[改名]\r\n方式=更改\r\n");
+  constexpr char kKeys[] = "分隔符=+\r\n配置文件路径=分.ini\r\n配置节名称=节\r\n配置项名称=键\r\n";
+  WriteFile("配置.ini", Join("[加分]\r\n", kKeys, "[改名]\r\n", kKeys, "[改值]\r\n", kKeys));
   Reopen();
   owner().Click("删除");
   grid().ClickRow(0);
   owner().Click("删除");
-  EXPECT_EQ(File("配置.ini"), "[改名]\r\n方式=更改\r\n");
+  EXPECT_EQ(File("配置.ini"), Join("[改名]\r\n", kKeys, "[改值]\r\n", kKeys));
+
+  grid().ClickRow(0);  // A renamed command takes the section that it was loaded from along.
+  OpenDialog("编辑").Field("指   令：").Type("新名");
+  toolkit.Find("编辑").inside().Click("确定");
+  owner().Click("删除");
+  EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys));
 
   FailEverySave();
   grid().ClickRow(0);
@@ -164,7 +223,7 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
     owner().Click(button);
     EXPECT_EQ(Message(), "提示: 保存失败") << button;
   }
-  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("改名")));
+  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("改值")));
 }
 
 }  // namespace
