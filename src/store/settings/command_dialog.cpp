@@ -145,7 +145,7 @@ void CommandDialog::LoadEditCommandDialog(const CustomCommand& command) {
 
 void CommandDialog::BrowseConfigFile() {
   form_.window().BrowseForFile([this](const GbkConversion& chosen) {
-    const auto path = form_.Typed(chosen, "配置文件路径");
+    const auto path = form_.TextOrRefuse(chosen, "配置文件路径");
     if (!path) return;
     path_->SetText(*path);
     OfferSections();
@@ -205,7 +205,7 @@ std::optional<CustomCommand> CommandDialog::ReadCommand() const {
   };
   CustomCommand command;
   for (const auto& [given, field, member] : boxes) {
-    auto text = form_.Typed(given, field);
+    auto text = form_.TextOrRefuse(given, field);
     if (!text) return std::nullopt;
     command.*member = std::move(*text);
   }

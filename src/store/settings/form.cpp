@@ -76,11 +76,12 @@ void Form::ShowMessage(std::string_view text, std::string_view title) const {
   OpenMessageBox(services_, &window_, GbkToUtf16(text), title);
 }
 
-std::optional<std::string> Form::Typed(const Control& box, std::string_view field) const {
-  return Typed(box.Text(), field);
+std::optional<std::string> Form::TextOrRefuse(const Control& box, std::string_view field) const {
+  return TextOrRefuse(box.Text(), field);
 }
 
-std::optional<std::string> Form::Typed(const GbkConversion& given, std::string_view field) const {
+std::optional<std::string> Form::TextOrRefuse(const GbkConversion& given,
+                                              std::string_view field) const {
   if (given.unconvertible.empty()) return given.text;
   OpenMessageBox(services_, &window_,
                  GbkToUtf16(Join(FieldName(field), "中有无法保存的字符：")) + given.unconvertible,

@@ -83,10 +83,12 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
   return page.Save([&](GameStore& store) { WriteSetting(store, setting, value); });
 }
 
-// Typing is limited to digits, but other text can be pasted. What is stored, such as the game's own
-// mark for no number, may stand as the page showed it, and so may an empty box.
-std::optional<std::string> TypedIn(const Form& page, const Control& box, const SavedBox& row) {
-  auto text = page.Typed(box, row.caption);
+// As Form::TextOrRefuse, and a QQ-number box also refuses a text that is not digits. Typing is
+// limited to digits, but other text can be pasted. What is stored, such as the game's own mark for
+// no number, may stand as the page showed it, and so may an empty box.
+std::optional<std::string> TextOrRefuseNonDigits(const Form& page, const Control& box,
+                                                 const SavedBox& row) {
+  auto text = page.TextOrRefuse(box, row.caption);
   if (!text || !row.is_qq_number || text->empty() || IsAllDigits(*text)) return text;
   std::string stored;
   if (!page.Read([&](GameStore& store) { stored = ReadSetting(store, row.setting); })) {
@@ -102,7 +104,7 @@ Control& AddSavedBox(const Form& page, const SavedBox& row) {
                                      .max_length = row.is_qq_number ? kLongestQqNumber : 0,
                                      .is_digits_only = row.is_qq_number,
                                      .on_leave = [page, &row](Control& box) {
-                                       const auto text = TypedIn(page, box, row);
+                                       const auto text = TextOrRefuseNonDigits(page, box, row);
                                        if (text) SaveSetting(page, row.setting, *text);
                                      }});
 }
@@ -113,7 +115,7 @@ void SaveSwitch(const Form& page, Control& box, Setting<NumberField> setting) {
 }
 
 void SaveExchangeRate(const Form& page, Control& box) {
-  auto rate = page.Typed(box, "兑换比例");
+  auto rate = page.TextOrRefuse(box, "兑换比例");
   if (!rate) return;
   const bool is_too_low = ToInt64(*rate) < kLowestExchangeRate;
   if (is_too_low) {
@@ -126,9 +128,9 @@ void SaveExchangeRate(const Form& page, Control& box) {
 }
 
 void SaveBasicSettings(const Form& page, const Control& contact_box, const Control& operator_box) {
-  const auto contact = TypedIn(page, contact_box, kContactBox);
+  const auto contact = TextOrRefuseNonDigits(page, contact_box, kContactBox);
   if (!contact) return;
-  const auto operators = page.Typed(operator_box, kOperatorBox.caption);
+  const auto operators = page.TextOrRefuse(operator_box, kOperatorBox.caption);
   if (!operators) return;
   page.Save([&](GameStore& store) {
     WriteSetting(store, kRechargeContact, *contact);
@@ -139,7 +141,7 @@ void SaveBasicSettings(const Form& page, const Control& contact_box, const Contr
 
 // A line break cannot be typed, but it can be pasted.
 void SaveWelcomeText(const Form& page, const Control& box) {
-  const auto text = page.Typed(box, "欢迎词");
+  const auto text = page.TextOrRefuse(box, "欢迎词");
   if (!text) return;
   SaveSetting(page, kWelcomeText, ReplaceTextPairs(*text, {{"\r\n", "#"}, {"\n", "#"}}));
 }
@@ -219,7 +221,7 @@ void GeneralPages::AddBlacklist(const Form& page) {
   const Control& account = page.Add({.box = {140, 176, 300, kLineHeight}});
   const auto add_button = [&](std::string_view text, int x, auto change) {
     page.AddButton(text, {x, 176}, 70, [page, &account, change] {
-      const auto typed = page.Typed(account, "账号");
+      const auto typed = page.TextOrRefuse(account, "账号");
       if (!typed) return;
       page.Save([&](GameStore& store) { change(store, TrimWhiteSpace(*typed)); });
     });

@@ -126,7 +126,7 @@ void PlayerEditor::ShowPlayerRecord() {
 }
 
 void PlayerEditor::SavePlayerRecord() {
-  const auto id = page_.Typed(*account_, "玩家QQ");
+  const auto id = page_.TextOrRefuse(*account_, "玩家QQ");
   if (!id) return;
   const auto texts = ReadBoxes();
   if (!texts) return;
@@ -149,7 +149,7 @@ void PlayerEditor::SavePlayerRecord() {
 std::optional<std::vector<std::string>> PlayerEditor::ReadBoxes() const {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    auto text = page_.Typed(*boxes_[i], kPlayerValues[i].caption);
+    auto text = page_.TextOrRefuse(*boxes_[i], kPlayerValues[i].caption);
     if (!text) return std::nullopt;
     texts.push_back(std::move(*text));
   }

@@ -32,9 +32,9 @@ void TriggerEditor::LoadButtonTrigger() {
 void TriggerEditor::SaveButtonTrigger() {
   const auto trigger = Trigger();
   if (!trigger) return;
-  const auto group_keyboard = page_.Typed(*group_keyboard_, "按钮ID");
+  const auto group_keyboard = page_.TextOrRefuse(*group_keyboard_, "按钮ID");
   if (!group_keyboard) return;
-  const auto channel_keyboard = page_.Typed(*channel_keyboard_, "频道按钮");
+  const auto channel_keyboard = page_.TextOrRefuse(*channel_keyboard_, "频道按钮");
   if (!channel_keyboard) return;
 
   Change(*trigger, "保存成功", [&](GameStore& store, Section section) {
@@ -48,7 +48,7 @@ void TriggerEditor::DeleteButtonTrigger() {
 }
 
 std::optional<std::string> TriggerEditor::Trigger() const {
-  auto trigger = page_.Typed(*trigger_, "指令");
+  auto trigger = page_.TextOrRefuse(*trigger_, "指令");
   if (!trigger) return std::nullopt;
   if (trigger->empty()) {
     page_.ShowMessage("请先填写触发指令");
