@@ -77,7 +77,7 @@ void Form::ShowMessage(std::string_view text, std::string_view title) const {
 }
 
 std::optional<std::string> Form::TextOrRefuse(const Control& box, std::string_view field) const {
-  return TextOrRefuse(box.Text(), field);
+  return TextOrRefuse(box.Entered(), field);
 }
 
 std::optional<std::string> Form::TextOrRefuse(const GbkConversion& given,

@@ -107,7 +107,7 @@ void PlayerEditor::ListPlayersInSettings() {
 }
 
 void PlayerEditor::ShowPlayerRecord() {
-  const std::string id = players_->Text().text;
+  const std::string id = players_->Text();
   std::vector<std::string> texts;
   const bool is_read = page_.Read([&](GameStore& store) {
     for (const PlayerValue& value : kPlayerValues) {

@@ -21,7 +21,7 @@ void TriggerEditor::ListButtonTriggers(GameStore& store) {
 }
 
 void TriggerEditor::LoadButtonTrigger() {
-  const std::string trigger = list_->Text().text;
+  const std::string trigger = list_->Text();
   page_.Read([&](GameStore& store) {
     group_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kGroupButtonKey));
     channel_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kChannelButtonKey));
