@@ -4,6 +4,7 @@
 
 #include "store/numbered_list.h"
 #include "store/schema.h"
+#include "text/edit.h"
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -44,6 +45,9 @@ bool IsInteger(std::string_view text) {
   return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
 }
 
+// Spaces alone read back from the file as an empty value.
+bool IsBlank(std::string_view text) { return RemoveSpaces(text).empty(); }
+
 // Of the value that is saved to `section`.
 const std::string& TextFor(const std::vector<std::string>& texts, Section section) {
   const auto value = std::ranges::find(kPlayerValues, section.name,
@@ -60,7 +64,7 @@ std::optional<std::string> FindMistake(std::string_view id, const std::vector<st
       career != kCultivator && career != kAlchemist && career != kNone) {
     return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
   }
-  if (id.empty() || std::ranges::any_of(texts, [](const auto& text) { return text.empty(); })) {
+  if (IsBlank(id) || std::ranges::any_of(texts, IsBlank)) {
     return "请完整填写数据！";
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
