@@ -123,6 +123,9 @@ void PlayerEditor::ShowPlayerRecord() {
 
   account_->SetText(id);
   for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
+  // As the boxes give it back, which is what a save compares with.
+  shown_ = {.id = account_->Entered().text};
+  for (const Control* box : boxes_) shown_->texts.push_back(box->Entered().text);
   if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
                           [&](Section section) { return TextFor(texts, section) == "0"; })) {
     page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
@@ -136,18 +139,31 @@ void PlayerEditor::SavePlayerRecord() {
   if (!texts) return;
   if (const auto mistake = FindMistake(*id, *texts)) return page_.ShowMessage(*mistake);
 
+  const std::vector<std::size_t> changed = ChangedBoxes(*id, *texts);
   bool is_registered = false;
   const bool is_saved = page_.Save([&](GameStore& store) {
     is_registered = NumberedList(store, kRegistry).Contains(*id);
     if (!is_registered) return;
-    for (std::size_t i = 0; i < texts->size(); ++i) {
+    for (const std::size_t i : changed) {
       const PlayerValue& value = kPlayerValues[i];
       if (value.refills) store.IniWrite(*value.refills, *id, texts->at(i));
       store.IniWrite(value.section, *id, texts->at(i));
     }
   });
   if (!is_saved) return;
-  page_.ShowMessage(is_registered ? "修改成功！" : "该账号无游戏角色，请检查账号是否正确！");
+  if (!is_registered) return page_.ShowMessage("该账号无游戏角色，请检查账号是否正确！");
+  if (changed.empty()) return page_.ShowMessage("未修改任何数据！");
+  shown_ = {.id = *id, .texts = *texts};
+  page_.ShowMessage("修改成功！");
+}
+
+std::vector<std::size_t> PlayerEditor::ChangedBoxes(std::string_view id,
+                                                    const std::vector<std::string>& texts) const {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!shown_ || shown_->id != id || shown_->texts[i] != texts[i]) changed.push_back(i);
+  }
+  return changed;
 }
 
 std::optional<std::vector<std::string>> PlayerEditor::ReadBoxes() const {
