@@ -177,7 +177,7 @@ void SaveBasicSettings(const Form& page, const Control& contact_box, Control& op
 std::optional<std::string> BlacklistAccount(const Form& page, const Control& box) {
   const auto typed = page.TextOrRefuse(box, "账号");
   if (!typed) return std::nullopt;
-  return std::string(TrimWhiteSpace(*typed));
+  return std::string(TrimSpaces(*typed));
 }
 
 // A line break cannot be typed, but it can be pasted.

@@ -45,7 +45,8 @@ bool IsInteger(std::string_view text) {
   return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
 }
 
-// Spaces alone read back from the file as an empty value.
+// Spaces alone, of either width, are no value: the file reads ASCII ones back as empty, and the
+// game shows nothing for either.
 bool IsBlank(std::string_view text) { return RemoveSpaces(text).empty(); }
 
 // Of the value that is saved to `section`.
