@@ -23,8 +23,10 @@ bool IsBlacklisted(GameStore& store, std::string_view id) {
   return !id.empty() && std::ranges::count(Split(blacklist, "|"), id) > 0;
 }
 
+bool CanBeBlacklisted(std::string_view id) { return !Contains(id, "|") && IsStorableValue(id); }
+
 void AddToRegistrationBlacklist(GameStore& store, std::string_view id) {
-  if (id.empty() || Contains(id, "|") || IsBlacklisted(store, id)) return;
+  if (id.empty() || !CanBeBlacklisted(id) || IsBlacklisted(store, id)) return;
   std::string list = ReadSetting(store, kBlacklist);
   if (!list.empty() && !EndsWith(list, "|")) list += "|";  // Written by hand.
   WriteSetting(store, kBlacklist, Join(list, id, "|"));

@@ -15,7 +15,9 @@ bool IsOperator(GameStore& store, std::string_view id);
 
 // Whether the registration blacklist has `id`, be the list switched on or off.
 bool IsBlacklisted(GameStore& store, std::string_view id);
-// An empty id, or one that would make two entries, changes nothing.
+// Whether the list can hold `id` as one entry: it has no "|", which parts them, and no line break.
+bool CanBeBlacklisted(std::string_view id);
+// An empty id, or one that the list cannot hold, changes nothing.
 void AddToRegistrationBlacklist(GameStore& store, std::string_view id);
 void RemoveFromRegistrationBlacklist(GameStore& store, std::string_view id);
 

@@ -184,7 +184,8 @@ IniDocument::IniDocument(std::string whole) {
   std::size_t begin = 0;
   for (LineCursor lines(text); !lines.AtEnd();) {
     const std::size_t offset = lines.Offset();
-    if (ParseHeader(lines.Next()) && offset > begin) {
+    const std::string_view line = lines.Next();
+    if (ParseHeader(line) && offset > begin) {
       AddSection(text.substr(begin, offset - begin));
       begin = offset;
     }

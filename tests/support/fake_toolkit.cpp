@@ -16,11 +16,22 @@ void Require(bool condition, const auto&... complaint) {
 
 }  // namespace
 
-GbkConversion FakeControl::Text() const {
-  if (kind() == ControlKind::kListBox || kind() == ControlKind::kDropDown) {
-    return {.text = choice ? entries.at(*choice) : ""};
-  }
+// Each read is for its own kind of control, so that a read that could drop characters is caught.
+GbkConversion FakeControl::Entered() const {
+  Require(IsEdit(), "only an edit box is typed into");
   return wide_text.empty() ? GbkConversion{.text = text} : ConvertToGbk(wide_text);
+}
+
+std::string FakeControl::Text() const {
+  Require(!IsEdit(), "an edit box may hold what GBK cannot");
+  if (kind() == ControlKind::kListBox || kind() == ControlKind::kDropDown) {
+    return choice ? entries.at(*choice) : "";
+  }
+  return text;
+}
+
+bool FakeControl::IsEdit() const {
+  return kind() == ControlKind::kEdit || kind() == ControlKind::kWrappingEdit;
 }
 
 void FakeControl::SetText(std::string_view new_text) {

@@ -17,7 +17,8 @@ class FakeControl final : public Control {
   FakeControl(FakeWindow& window, ControlPlan plan)
       : text(plan.text), window_(window), plan_(std::move(plan)) {}
 
-  GbkConversion Text() const override;
+  GbkConversion Entered() const override;
+  std::string Text() const override;
   void SetText(std::string_view new_text) override;
   void SetWideText(std::u16string_view new_text) override;
   bool IsChecked() const override { return is_checked; }
@@ -30,6 +31,7 @@ class FakeControl final : public Control {
   void Focus() override {}
 
   ControlKind kind() const { return plan_.kind; }
+  bool IsEdit() const;
 
   // Also stands for Enter in an edit box.
   void Click();

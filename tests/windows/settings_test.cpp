@@ -198,8 +198,34 @@ TEST_F(RealSettings, APlayerIsEditedAndThenCleanedUp) {
   Click(Find(main, "指定QQ加入清理名单"));
   Click(Find(main, "清理数据"));
   EXPECT_EQ(Message("星河数据清理"), "清理完毕！");
-  EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n[点券余额]\r\n");
+  EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n");
   EXPECT_EQ(Windows().size(), 2u);
+}
+
+// The game goes on while the owner edits, here by writing the files as a command does.
+TEST_F(RealSettings, ASaveOfAPlayerWritesOnlyWhatTheOwnerChanged) {
+  const auto record = [](std::string_view attack, std::string_view experience) {
+    return Join(
+        "[账号]\r\n1=100001\r\n[等级]\r\n100001=1\r\n[攻击力]\r\n100001=", attack,
+        "\r\n[经验值]\r\n100001=", experience,
+        "\r\n[境界]\r\n100001=一段斗气\r\n[当前职业]\r\n100001=无\r\n[资质]\r\n100001=普通\r\n");
+  };
+  Write("玩家信息.ini", record("100", "0"));
+  Write("纳戒.ini", "[金币余额]\r\n100001=5000\r\n");
+  PressIn(Field(main, "玩家QQ："), VK_RETURN);
+  ClickEntry(Field(main, "玩家列表"), 0);
+  EXPECT_EQ(TextOf(Field(main, "金币余额：")), "5000");
+  Write("玩家信息.ini", record("100", "107"));
+  Write("纳戒.ini", "[金币余额]\r\n100001=5032\r\n");
+
+  Type(Field(main, "攻击力："), "150");
+  Click(Find(main, "修改保存"));
+  EXPECT_EQ(Message(), "修改成功！");
+  EXPECT_EQ(File("玩家信息.ini"), record("150", "107"));
+  EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n100001=5032\r\n");
+  Click(Find(main, "修改保存"));
+  EXPECT_EQ(Message(), "未修改任何数据！");
+  EXPECT_EQ(File("玩家信息.ini"), record("150", "107"));
 }
 
 TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {

@@ -63,8 +63,10 @@ std::u16string GbkToUtf16(std::string_view text) {
 
 std::string Utf16ToGbk(std::u16string_view text) { return *GbkEncoder().Convert(text, '?'); }
 
-// This GBK lacks the private-use characters that the Windows code page maps to GBK's user-defined
-// areas, so it refuses those where Windows stores them. No owner types them.
+// This GBK has no private-use characters, and the Windows code page has 2,150: 1,894 fill GBK's
+// user-defined areas (AAA1 to AFFE, F8A1 to FEFE and A140 to A7A0), and 256 stand at other codes,
+// in the rows of symbols A2 to A9, at D7FA to D7FE and FE50 to FEA0, and as the single byte FF.
+// So this refuses them where Windows stores them. No owner types them.
 std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text) {
   return GbkEncoder().Convert(text, std::nullopt);
 }

@@ -68,14 +68,14 @@ Win32Control::Win32Control(HWND panel, int id, HFONT font, ControlPlan plan)
   if (kind_ == ControlKind::kGrid) AddColumns(plan.columns);
 }
 
-GbkConversion Win32Control::Text() const {
+GbkConversion Win32Control::Entered() const { return FromWideExactly(WindowText()); }
+
+std::string Win32Control::Text() const {
   if (kind_ == ControlKind::kListBox || kind_ == ControlKind::kDropDown) {
     const auto choice = Choice();
-    return {.text = choice ? entries_.at(*choice) : ""};
+    return choice ? entries_.at(*choice) : "";
   }
-  std::wstring text(GetWindowTextLengthW(handle_) + 1, L'\0');
-  text.resize(GetWindowTextW(handle_, text.data(), text.size()));
-  return FromWideExactly(text);
+  return FromWide(WindowText());
 }
 
 void Win32Control::SetText(std::string_view text) { SetWindowTextW(handle_, ToWide(text).c_str()); }
@@ -184,6 +184,12 @@ void Win32Control::Draw(HDC canvas) const {
 
 bool Win32Control::IsEdit() const {
   return kind_ == ControlKind::kEdit || kind_ == ControlKind::kWrappingEdit;
+}
+
+std::wstring Win32Control::WindowText() const {
+  std::wstring text(GetWindowTextLengthW(handle_) + 1, L'\0');
+  text.resize(GetWindowTextW(handle_, text.data(), text.size()));
+  return text;
 }
 
 void Win32Control::AddColumns(std::span<const GridColumn> columns) {

@@ -12,7 +12,8 @@ class Win32Control final : public Control {
  public:
   Win32Control(HWND panel, int id, HFONT font, ControlPlan plan);
 
-  GbkConversion Text() const override;
+  GbkConversion Entered() const override;
+  std::string Text() const override;
   void SetText(std::string_view text) override;
   void SetWideText(std::u16string_view text) override;
   bool IsChecked() const override;
@@ -35,6 +36,7 @@ class Win32Control final : public Control {
 
  private:
   bool IsEdit() const;
+  std::wstring WindowText() const;
   void AddColumns(std::span<const GridColumn> columns);
   LRESULT Send(UINT message, WPARAM first = 0, LPARAM second = 0) const;
   LRESULT Send(UINT message, WPARAM first, const void* second) const;

@@ -46,7 +46,7 @@ class ProgressWindow {
 };
 
 void AddToCleanupList(const Form& page, Control& account) {
-  const auto id = page.Typed(account, "QQ：");
+  const auto id = page.TextOrRefuse(account, "QQ：");
   if (!id) return;
   bool is_queued = false;
   if (!page.Save([&](GameStore& store) { is_queued = QueueForCleanup(store, *id); })) return;

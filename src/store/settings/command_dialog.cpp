@@ -163,7 +163,7 @@ void CommandDialog::LoadEditCommandDialog(const CustomCommand& command) {
 
 void CommandDialog::BrowseConfigFile() {
   form_.window().BrowseForFile([this](const GbkConversion& chosen) {
-    const auto path = form_.Typed(chosen, "配置文件路径");
+    const auto path = form_.TextOrRefuse(chosen, "配置文件路径");
     if (!path) return;
     path_->SetText(*path);
     OfferSections();
@@ -224,19 +224,19 @@ std::optional<CustomCommand> CommandDialog::ReadCommand() const {
     std::string field;
     std::string CustomCommand::*member;
   } boxes[] = {
-      {word_->Text(), "指令", &CustomCommand::word},
-      {separator_->Text(), "指令分隔符", &CustomCommand::separator},
-      {path_->Text(), "配置文件路径", &CustomCommand::path},
+      {word_->Entered(), "指令", &CustomCommand::word},
+      {separator_->Entered(), "指令分隔符", &CustomCommand::separator},
+      {path_->Entered(), "配置文件路径", &CustomCommand::path},
       {section_->Name(), "配置节名称", &CustomCommand::section},
       {key_->Name(), "配置项名称", &CustomCommand::key},
-      {mode_->Text(), "更改方式", &CustomCommand::mode},
-      {item_separator_->Text(), "更改方式分隔符", &CustomCommand::item_separator},
-      {success_prompt_->Text(), "更改成功提示", &CustomCommand::success_prompt},
-      {failure_prompt_->Text(), failure_caption_->Text().text, &CustomCommand::failure_prompt},
+      {{.text = mode_->Text()}, "更改方式", &CustomCommand::mode},
+      {item_separator_->Entered(), "更改方式分隔符", &CustomCommand::item_separator},
+      {success_prompt_->Entered(), "更改成功提示", &CustomCommand::success_prompt},
+      {failure_prompt_->Entered(), failure_caption_->Text(), &CustomCommand::failure_prompt},
   };
   CustomCommand command;
   for (const auto& [given, field, member] : boxes) {
-    auto text = form_.Typed(given, field);
+    auto text = form_.TextOrRefuse(given, field);
     if (!text) return std::nullopt;
     command.*member = std::move(*text);
   }
@@ -248,7 +248,7 @@ Names CommandDialog::ReadNames(
     const std::function<Names(GameStore&, const std::string& file)>& read) const {
   GameStore& store = form_.services().store;
   Names names;
-  const GbkConversion path = path_->Text();
+  const GbkConversion path = path_->Entered();
   if (!path.unconvertible.empty()) return names;  // No file can be named so.
   std::ignore = store.Transact([&] { names = read(store, store.FileAt(path.text)); });
   if (names.size() > kMostOfferedNames) names.resize(kMostOfferedNames);

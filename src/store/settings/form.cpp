@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kReadFailed = "读取失败";
 
+// Enough to show what was pasted, in a box that fits on the screen.
+constexpr int kMostNamedCharacters = 20;
+
 // A Chinese character is two bytes and 12 pixels wide. The rest is for wide Latin letters.
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 6 + 10; }
 
@@ -18,6 +21,24 @@ int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 6 
 int TextWidth(std::u16string_view text) {
   return std::accumulate(text.begin(), text.end(), 10,
                          [](int width, char16_t unit) { return width + (unit < 0x80 ? 6 : 12); });
+}
+
+// The first characters, and how many more there are. A character outside the basic plane is two
+// units.
+std::u16string NameCharacters(std::u16string_view characters) {
+  int count = 0;
+  std::size_t named_size = 0;
+  for (std::size_t position = 0; position < characters.size(); ++count) {
+    const bool is_pair = characters[position] >= 0xD800 && characters[position] < 0xDC00 &&
+                         position + 1 < characters.size();
+    position += is_pair ? 2 : 1;
+    if (count < kMostNamedCharacters) named_size = position;
+  }
+  std::u16string named(characters.substr(0, named_size));
+  if (count > kMostNamedCharacters) {
+    named += GbkToUtf16(Join("，另有", count - kMostNamedCharacters, "个"));
+  }
+  return named;
 }
 
 void OpenMessageBox(SettingsServices services, Window* parent, std::u16string_view text,
@@ -76,14 +97,16 @@ void Form::ShowMessage(std::string_view text, std::string_view title) const {
   OpenMessageBox(services_, &window_, GbkToUtf16(text), title);
 }
 
-std::optional<std::string> Form::Typed(const Control& box, std::string_view field) const {
-  return Typed(box.Text(), field);
+std::optional<std::string> Form::TextOrRefuse(const Control& box, std::string_view field) const {
+  return TextOrRefuse(box.Entered(), field);
 }
 
-std::optional<std::string> Form::Typed(const GbkConversion& given, std::string_view field) const {
+std::optional<std::string> Form::TextOrRefuse(const GbkConversion& given,
+                                              std::string_view field) const {
   if (given.unconvertible.empty()) return given.text;
   OpenMessageBox(services_, &window_,
-                 GbkToUtf16(Join(FieldName(field), "中有无法保存的字符：")) + given.unconvertible,
+                 GbkToUtf16(Join(FieldName(field), "中有无法保存的字符：")) +
+                     NameCharacters(given.unconvertible),
                  "提示");
   return std::nullopt;
 }

@@ -52,11 +52,12 @@ class Form {
   // Returns at once; the window takes no input until the message is dismissed.
   void ShowMessage(std::string_view text, std::string_view title = "提示") const;
 
-  // What the owner gave in an edit box, or nothing after telling him which characters of it GBK
-  // cannot hold: no file can hold them. `field` is the box's caption, or else its name.
-  std::optional<std::string> Typed(const Control& box, std::string_view field) const;
+  // What the owner gave in an edit box. If GBK cannot hold some of its characters, which no file
+  // can hold then, it refuses instead: it gives nothing, and shows a message box that names them.
+  // `field` is the box's caption, or else its name.
+  std::optional<std::string> TextOrRefuse(const Control& box, std::string_view field) const;
   // The same for a text from elsewhere, such as a chosen path.
-  std::optional<std::string> Typed(const GbkConversion& given, std::string_view field) const;
+  std::optional<std::string> TextOrRefuse(const GbkConversion& given, std::string_view field) const;
 
   // Each runs one unit of work, and tells the owner if it fails.
   bool Save(const Work& work) const;

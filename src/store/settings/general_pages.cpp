@@ -83,10 +83,12 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
   return page.Save([&](GameStore& store) { WriteSetting(store, setting, value); });
 }
 
-// Typing is limited to digits, but other text can be pasted. What is stored, such as the game's own
-// mark for no number, may stand as the page showed it, and so may an empty box.
-std::optional<std::string> TypedIn(const Form& page, const Control& box, const SavedBox& row) {
-  auto text = page.Typed(box, row.caption);
+// As Form::TextOrRefuse, and a QQ-number box also refuses a text that is not digits. Typing is
+// limited to digits, but other text can be pasted. What is stored, such as the game's own mark for
+// no number, may stand as the page showed it, and so may an empty box.
+std::optional<std::string> TextOrRefuseNonDigits(const Form& page, const Control& box,
+                                                 const SavedBox& row) {
+  auto text = page.TextOrRefuse(box, row.caption);
   if (!text || !row.is_qq_number || text->empty() || IsAllDigits(*text)) return text;
   std::string stored;
   if (!page.Read([&](GameStore& store) { stored = ReadSetting(store, row.setting); })) {
@@ -102,7 +104,7 @@ Control& AddSavedBox(const Form& page, const SavedBox& row) {
                                      .max_length = row.is_qq_number ? kLongestQqNumber : 0,
                                      .is_digits_only = row.is_qq_number,
                                      .on_leave = [page, &row](Control& box) {
-                                       const auto text = TypedIn(page, box, row);
+                                       const auto text = TextOrRefuseNonDigits(page, box, row);
                                        if (text) SaveSetting(page, row.setting, *text);
                                      }});
 }
@@ -113,7 +115,7 @@ void SaveSwitch(const Form& page, Control& box, Setting<NumberField> setting) {
 }
 
 void SaveExchangeRate(const Form& page, Control& box) {
-  auto rate = page.Typed(box, "兑换比例");
+  auto rate = page.TextOrRefuse(box, "兑换比例");
   if (!rate) return;
   const bool is_too_low = ToInt64(*rate) < kLowestExchangeRate;
   if (is_too_low) {
@@ -125,21 +127,62 @@ void SaveExchangeRate(const Form& page, Control& box) {
   }
 }
 
-void SaveBasicSettings(const Form& page, const Control& contact_box, const Control& operator_box) {
-  const auto contact = TypedIn(page, contact_box, kContactBox);
+// Without the spaces, of either width, and the control characters at both ends.
+std::string_view TrimSpaces(std::string_view text) {
+  for (;;) {
+    text = TrimWhiteSpace(text);
+    if (const auto rest = TextAfterPrefix(text, "　")) {
+      text = *rest;
+    } else if (EndsWith(text, "　")) {
+      text.remove_suffix(std::string_view("　").size());
+    } else {
+      return text;
+    }
+  }
+}
+
+// The ids in the box, joined by "#". A sender's id never begins or ends with a space, so those
+// around an id are dropped, and so are empty entries. An entry that cannot be anybody's id is
+// refused, so that no operator is named who can never be one.
+std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
+  const auto typed = page.TextOrRefuse(box, kOperatorBox.caption);
+  if (!typed) return std::nullopt;
+  std::vector<std::string_view> ids;
+  for (const std::string_view entry : Split(*typed, "#")) {
+    const std::string_view id = TrimSpaces(entry);
+    if (id.empty()) continue;
+    if (!IsAccountId(id)) {
+      page.ShowMessage(Join("权限QQ中的“", id, "”不是有效的账号ID！"));
+      return std::nullopt;
+    }
+    ids.push_back(id);
+  }
+  return JoinWith("#", ids);
+}
+
+void SaveBasicSettings(const Form& page, const Control& contact_box, Control& operator_box) {
+  const auto contact = TextOrRefuseNonDigits(page, contact_box, kContactBox);
   if (!contact) return;
-  const auto operators = page.Typed(operator_box, kOperatorBox.caption);
+  const auto operators = OperatorsOrRefuse(page, operator_box);
   if (!operators) return;
-  page.Save([&](GameStore& store) {
+  const bool is_saved = page.Save([&](GameStore& store) {
     WriteSetting(store, kRechargeContact, *contact);
     WriteSetting(store, kOperatorDraft, *operators);
     WriteSetting(store, kOperators, *operators);
   });
+  if (is_saved) operator_box.SetText(*operators);
+}
+
+// The account in the blacklist's box, without the spaces at its ends.
+std::optional<std::string> BlacklistAccount(const Form& page, const Control& box) {
+  const auto typed = page.TextOrRefuse(box, "账号");
+  if (!typed) return std::nullopt;
+  return std::string(TrimSpaces(*typed));
 }
 
 // A line break cannot be typed, but it can be pasted.
 void SaveWelcomeText(const Form& page, const Control& box) {
-  const auto text = page.Typed(box, "欢迎词");
+  const auto text = page.TextOrRefuse(box, "欢迎词");
   if (!text) return;
   SaveSetting(page, kWelcomeText, ReplaceTextPairs(*text, {{"\r\n", "#"}, {"\n", "#"}}));
 }
@@ -217,15 +260,16 @@ void GeneralPages::AddBlacklist(const Form& page) {
           {.kind = ControlKind::kWrappingEdit, .box = {140, 88, 630, 80}, .is_read_only = true}),
       kBlacklist);
   const Control& account = page.Add({.box = {140, 176, 300, kLineHeight}});
-  const auto add_button = [&](std::string_view text, int x, auto change) {
-    page.AddButton(text, {x, 176}, 70, [page, &account, change] {
-      const auto typed = page.Typed(account, "账号");
-      if (!typed) return;
-      page.Save([&](GameStore& store) { change(store, TrimWhiteSpace(*typed)); });
-    });
-  };
-  add_button("添加", 450, AddToRegistrationBlacklist);
-  add_button("删除", 528, RemoveFromRegistrationBlacklist);
+  page.AddButton("添加", {450, 176}, 70, [page, &account] {
+    const auto id = BlacklistAccount(page, account);
+    if (!id) return;
+    if (!CanBeBlacklisted(*id)) return page.ShowMessage("账号不能含有|或换行");
+    page.Save([&](GameStore& store) { AddToRegistrationBlacklist(store, *id); });
+  });
+  page.AddButton("删除", {528, 176}, 70, [page, &account] {
+    const auto id = BlacklistAccount(page, account);
+    if (id) page.Save([&](GameStore& store) { RemoveFromRegistrationBlacklist(store, *id); });
+  });
 }
 
 void GeneralPages::AddReviewMode(const Form& page) {

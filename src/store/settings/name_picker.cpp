@@ -46,7 +46,8 @@ void NamePicker::Pick(const std::string& name) {
 }
 
 GbkConversion NamePicker::Name() const {
-  return list_->Choice() == kCustomEntry ? box_->Text() : list_->Text();
+  if (list_->Choice() == kCustomEntry) return box_->Entered();
+  return {.text = list_->Text()};
 }
 
 bool NamePicker::IsFromFile() const { return list_->Choice() > kCustomEntry; }

@@ -79,9 +79,9 @@ void OwnerWindow::DeleteCustomCommand() {
 }
 
 void OwnerWindow::SaveCustomCommands() {
-  const auto owner = form_.Typed(*owner_, "主人");
+  const auto owner = form_.TextOrRefuse(*owner_, "主人");
   if (!owner) return;
-  const auto default_group = form_.Typed(*default_group_, "默认群组");
+  const auto default_group = form_.TextOrRefuse(*default_group_, "默认群组");
   if (!default_group) return;
   const bool is_saved = form_.Save([&](GameStore& store) {
     for (const Row& row : rows_) {

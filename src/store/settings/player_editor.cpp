@@ -4,6 +4,7 @@
 
 #include "store/numbered_list.h"
 #include "store/schema.h"
+#include "text/edit.h"
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -44,6 +45,10 @@ bool IsInteger(std::string_view text) {
   return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
 }
 
+// Spaces alone, of either width, are no value: the file reads ASCII ones back as empty, and the
+// game shows nothing for either.
+bool IsBlank(std::string_view text) { return RemoveSpaces(text).empty(); }
+
 // Of the value that is saved to `section`.
 const std::string& TextFor(const std::vector<std::string>& texts, Section section) {
   const auto value = std::ranges::find(kPlayerValues, section.name,
@@ -60,7 +65,7 @@ std::optional<std::string> FindMistake(std::string_view id, const std::vector<st
       career != kCultivator && career != kAlchemist && career != kNone) {
     return "职业仅修炼者和炼药师，不需要请填无，请正确填写！";
   }
-  if (id.empty() || std::ranges::any_of(texts, [](const auto& text) { return text.empty(); })) {
+  if (IsBlank(id) || std::ranges::any_of(texts, IsBlank)) {
     return "请完整填写数据！";
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -107,7 +112,7 @@ void PlayerEditor::ListPlayersInSettings() {
 }
 
 void PlayerEditor::ShowPlayerRecord() {
-  const std::string id = players_->Text().text;
+  const std::string id = players_->Text();
   std::vector<std::string> texts;
   const bool is_read = page_.Read([&](GameStore& store) {
     for (const PlayerValue& value : kPlayerValues) {
@@ -119,6 +124,9 @@ void PlayerEditor::ShowPlayerRecord() {
 
   account_->SetText(id);
   for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
+  // As the boxes give it back, which is what a save compares with.
+  shown_ = {.id = account_->Entered().text};
+  for (const Control* box : boxes_) shown_->texts.push_back(box->Entered().text);
   if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
                           [&](Section section) { return TextFor(texts, section) == "0"; })) {
     page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
@@ -126,30 +134,43 @@ void PlayerEditor::ShowPlayerRecord() {
 }
 
 void PlayerEditor::SavePlayerRecord() {
-  const auto id = page_.Typed(*account_, "玩家QQ");
+  const auto id = page_.TextOrRefuse(*account_, "玩家QQ");
   if (!id) return;
   const auto texts = ReadBoxes();
   if (!texts) return;
   if (const auto mistake = FindMistake(*id, *texts)) return page_.ShowMessage(*mistake);
 
+  const std::vector<std::size_t> changed = ChangedBoxes(*id, *texts);
   bool is_registered = false;
   const bool is_saved = page_.Save([&](GameStore& store) {
     is_registered = NumberedList(store, kRegistry).Contains(*id);
     if (!is_registered) return;
-    for (std::size_t i = 0; i < texts->size(); ++i) {
+    for (const std::size_t i : changed) {
       const PlayerValue& value = kPlayerValues[i];
       if (value.refills) store.IniWrite(*value.refills, *id, texts->at(i));
       store.IniWrite(value.section, *id, texts->at(i));
     }
   });
   if (!is_saved) return;
-  page_.ShowMessage(is_registered ? "修改成功！" : "该账号无游戏角色，请检查账号是否正确！");
+  if (!is_registered) return page_.ShowMessage("该账号无游戏角色，请检查账号是否正确！");
+  if (changed.empty()) return page_.ShowMessage("未修改任何数据！");
+  shown_ = {.id = *id, .texts = *texts};
+  page_.ShowMessage("修改成功！");
+}
+
+std::vector<std::size_t> PlayerEditor::ChangedBoxes(std::string_view id,
+                                                    const std::vector<std::string>& texts) const {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!shown_ || shown_->id != id || shown_->texts[i] != texts[i]) changed.push_back(i);
+  }
+  return changed;
 }
 
 std::optional<std::vector<std::string>> PlayerEditor::ReadBoxes() const {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    auto text = page_.Typed(*boxes_[i], kPlayerValues[i].caption);
+    auto text = page_.TextOrRefuse(*boxes_[i], kPlayerValues[i].caption);
     if (!text) return std::nullopt;
     texts.push_back(std::move(*text));
   }

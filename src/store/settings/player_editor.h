@@ -1,5 +1,8 @@
 // The page on which the owner looks at a player's main values and overwrites them. It neither
 // creates nor deletes players, and holds no value against the rules of the game.
+//
+// The game goes on while the owner edits. A save writes only the boxes that he changed, so what the
+// player earned meanwhile stays.
 #pragma once
 
 #include <optional>
@@ -22,11 +25,22 @@ class PlayerEditor {
 
   // What the boxes hold, in the order of their values, or nothing after a refusal.
   std::optional<std::vector<std::string>> ReadBoxes() const;
+  // The positions of the values whose box differs from what it showed for `id`. For an account
+  // that the boxes were not shown for, such as one typed by hand, each box counts as typed.
+  std::vector<std::size_t> ChangedBoxes(std::string_view id,
+                                        const std::vector<std::string>& texts) const;
+
+  // What the boxes showed for a player, or last saved for him.
+  struct Shown {
+    std::string id;
+    std::vector<std::string> texts;
+  };
 
   Form page_;
   Control* account_;
   Control* players_;
   std::vector<Control*> boxes_;  // One for each value.
+  std::optional<Shown> shown_;
 };
 
 }  // namespace xinghe

@@ -1,6 +1,7 @@
 #include "store/settings/trigger_editor.h"
 
 #include "store/schema.h"
+#include "text/join.h"
 
 namespace xinghe {
 
@@ -21,7 +22,7 @@ void TriggerEditor::ListButtonTriggers(GameStore& store) {
 }
 
 void TriggerEditor::LoadButtonTrigger() {
-  const std::string trigger = list_->Text().text;
+  const std::string trigger = list_->Text();
   page_.Read([&](GameStore& store) {
     group_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kGroupButtonKey));
     channel_keyboard_->SetText(store.IniRead({kButtonFile, trigger}, kChannelButtonKey));
@@ -32,9 +33,9 @@ void TriggerEditor::LoadButtonTrigger() {
 void TriggerEditor::SaveButtonTrigger() {
   const auto trigger = Trigger();
   if (!trigger) return;
-  const auto group_keyboard = page_.Typed(*group_keyboard_, "按钮ID");
+  const auto group_keyboard = KeyboardId(*group_keyboard_, "按钮ID");
   if (!group_keyboard) return;
-  const auto channel_keyboard = page_.Typed(*channel_keyboard_, "频道按钮");
+  const auto channel_keyboard = KeyboardId(*channel_keyboard_, "频道按钮");
   if (!channel_keyboard) return;
 
   Change(*trigger, "保存成功", [&](GameStore& store, Section section) {
@@ -48,7 +49,7 @@ void TriggerEditor::DeleteButtonTrigger() {
 }
 
 std::optional<std::string> TriggerEditor::Trigger() const {
-  auto trigger = page_.Typed(*trigger_, "指令");
+  auto trigger = page_.TextOrRefuse(*trigger_, "指令");
   if (!trigger) return std::nullopt;
   if (trigger->empty()) {
     page_.ShowMessage("请先填写触发指令");
@@ -59,6 +60,14 @@ std::optional<std::string> TriggerEditor::Trigger() const {
     return std::nullopt;
   }
   return trigger;
+}
+
+std::optional<std::string> TriggerEditor::KeyboardId(const Control& box,
+                                                     std::string_view field) const {
+  auto id = page_.TextOrRefuse(box, field);
+  if (!id || IsStorableValue(*id)) return id;
+  page_.ShowMessage(Join(field, "不能含有换行"));
+  return std::nullopt;
 }
 
 void TriggerEditor::Change(std::string_view trigger, std::string_view success,

@@ -80,6 +80,25 @@ TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose)
   EXPECT_THAT(Stranger(id).Say("权限指令"), Answers("奖励"));
 }
 
+// No sender's id has a space at its ends, so no operator may be saved who can never be one.
+TEST_F(GeneralSettings, EachOperatorIsAnIdThatASenderCanHave) {
+  FakeControl& operators = Recharge().Field("权限QQ：");
+  operators.Type("100001 #　100002　 ##");
+  Recharge().Click("保存");
+  EXPECT_EQ(Stored(kOperators), "100001#100002");
+  EXPECT_EQ(operators.text, "100001#100002");
+  EXPECT_THAT(Stranger("100001").Say("权限指令"), Answers("奖励"));
+  EXPECT_THAT(Stranger("100002").Say("权限指令"), Answers("奖励"));
+
+  for (const char* typed : {"111#无", "111#1", "111#a=b"}) {
+    operators.Type(typed);
+    Recharge().Click("保存");
+    EXPECT_THAT(Message(), testing::EndsWith("”不是有效的账号ID！")) << typed;
+    EXPECT_EQ(Stored(kOperators), "100001#100002");
+  }
+  EXPECT_EQ(Message(), "");
+}
+
 // Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep what is
 // stored, such as the mark that the game stores for none.
 TEST_F(GeneralSettings, TheRechargeContactIsAQqNumber) {
@@ -131,23 +150,26 @@ TEST_F(GeneralSettings, TheWelcomeTextStaysOnOneLineAndHasADefault) {
 
 TEST_F(GeneralSettings, TheBlacklistWorksOnWholeEntries) {
   const struct {
-    const char *before, *button, *account, *after;
+    const char *before, *button, *account, *after, *message = "";
   } cases[] = {
       {"", "添加", "ABCDEF0123456789", "ABCDEF0123456789|"},
       {"91234|", "添加", "1234", "91234|1234|"},
       {"1234|", "添加", "1234", "1234|"},
       {"1234|", "添加", "", "1234|"},
-      {"1234|", "添加", "56|78", "1234|"},
-      {"1234", "添加", " 56 ", "1234|56|"},
+      {"1234|", "添加", "56|78", "1234|", "提示: 账号不能含有|或换行"},
+      {"1234|", "添加", "56\r\n78", "1234|", "提示: 账号不能含有|或换行"},
+      {"1234|56|78|", "删除", "56|78", "1234|56|78|"},
+      {"1234", "添加", " 56　", "1234|56|"},
       {"91234|1234|1234|", "删除", "1234", "91234|"},
       {"91234|1234|", "删除", "91234", "1234|"},
       {"1234|", "删除", "1234", ""},
       {"1234||56|", "删除", "", "1234||56|"},
   };
-  for (const auto& [before, button, account, after] : cases) {
+  for (const auto& [before, button, account, after, message] : cases) {
     Store(kBlacklist, before);
     Blacklist(button, account);
     EXPECT_EQ(Stored(kBlacklist), after) << before << button << account;
+    EXPECT_EQ(Message(), message) << account;
   }
   Reopen();
   EXPECT_EQ(Bot().Find("添加", -2).text, "1234||56|");

@@ -169,7 +169,7 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameTakesTheCommandAlo
   Texts row = grid().rows[1];
   grid().ClickRow(1);
   FakePanel& dialog = OpenDialog("编辑");
-  EXPECT_EQ(dialog.Field("配置节名称").Text().text, "乙");
+  EXPECT_EQ(dialog.Field("配置节名称").Text(), "乙");
   EXPECT_THAT(Offered(dialog.Field("配置项名称")), ElementsAre("y"));
   EXPECT_TRUE(dialog.Find("配置项名称", 3).is_visible);
   EXPECT_TRUE(dialog.Field("删除却不存在提示：").is_visible);

@@ -61,6 +61,40 @@ TEST_F(PlayerEditing, EveryBoxIsSavedToItsPlaceAndShownFromIt) {
   for (const auto& box : boxes) EXPECT_EQ(page.Field(box.caption).text, box.typed);
 }
 
+// The game goes on while the owner edits, and what a player earns meanwhile stays.
+TEST_F(PlayerEditing, ASaveWritesOnlyTheBoxesThatTheOwnerChanged) {
+  Show(xun.With(kGold, 5000).With(kHealth, 1));
+  xun.With(kGold, 5032).With(kExperience, 107).With(kAptitude, "顶级");
+  const auto before = Files();
+  page.Field("攻击力：").Type("150");
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xun.Get(kAttack), 150);
+  EXPECT_EQ(xun.Count(kGold), 5032);
+  EXPECT_EQ(xun.Get(kExperience), 107);
+  EXPECT_EQ(xun.Get(kAptitude), "顶级");
+  EXPECT_EQ(xun.Get(kHealth), 1);
+  auto after = Files();
+  EXPECT_NE(after.extract("玩家信息.ini").mapped(), before.at("玩家信息.ini"));
+  EXPECT_EQ(after.size(), before.size() - 1);
+  for (const auto& [name, text] : after) EXPECT_EQ(text, before.at(name)) << name;
+
+  page.Field("生命值：").Type("500");
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xun.Get(kHealth), 500);
+  EXPECT_EQ(xun.Get(kAttack), 150);
+  xun.With(kGold, 6000);
+  const auto saved = Files();
+  EXPECT_EQ(Save(), "提示: 未修改任何数据！");
+  EXPECT_EQ(Files(), saved);
+
+  // Nothing was shown from an account typed by hand, so every box is the owner's.
+  page.Field("玩家QQ：").Type(xiao.id());
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xiao.Count(kGold), 5000);
+  EXPECT_EQ(xiao.Get(kAttack), 150);
+  EXPECT_EQ(xiao.Get(kAptitude), "普通");
+}
+
 TEST_F(PlayerEditing, WarnsOnlyWhenAllFourMainValuesAreZero) {
   Show(xun.With(kAttack, 0).With(kDefence, 0).With(kMaxHealth, 0));
   EXPECT_EQ(Message(), "");
@@ -78,9 +112,14 @@ TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
       {"职业：", "无 ", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"职业：", "", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"资  质：", "", "请完整填写数据！"},
+      {"资  质：", "　", "请完整填写数据！"},
+      {"境界：", "   ", "请完整填写数据！"},
+      {"等级：", "  ", "请完整填写数据！"},
+      {"资  质：", "普通", "未修改任何数据！"},
       {"金币余额：", "9223372036854775808", "金币余额超出范围！"},
       {"等级：", "99999999999999999999", "等级超出范围！"},
       {"玩家QQ：", "", "请完整填写数据！"},
+      {"玩家QQ：", " 　", "请完整填写数据！"},
       {"玩家QQ：", "10000", "该账号无游戏角色，请检查账号是否正确！"},
       {"玩家QQ：", "无", "该账号无游戏角色，请检查账号是否正确！"},
       {"攻击力：", "5", "保存失败"},
@@ -107,6 +146,7 @@ TEST_F(PlayerEditing, ABoxForAnIntegerRefusesPastedText) {
       {"元宝余额：", u"+5", "元宝余额只能填写整数！"},
       {"生命值：", u" 5", "生命值只能填写整数！"},
       {"防御力：", u"-", "防御力只能填写整数！"},
+      {"斗气值：", u"  ", "请完整填写数据！"},
       {"灵魂力：", u"１２", "灵魂力只能填写整数！"},
       {"VIP等级：", u"a", "VIP等级只能填写整数！"},
       {"经验值：", u"-9223372036854775809", "经验值超出范围！"},

@@ -48,6 +48,10 @@ TEST_F(TriggerEditing, ARefusalOrAFailureChangesNothing) {
       EXPECT_EQ(Press(button, trigger), "提示: 指令不能含有]、换行或首尾空格") << trigger;
     }
   }
+  EXPECT_EQ(Press("保存", "菜单", "1_\r\n1"), "提示: 按钮ID不能含有换行");
+  page().Field("频道按钮").Type("2_2\n");
+  EXPECT_EQ(Press("保存", "菜单", "1_1"), "提示: 频道按钮不能含有换行");
+  page().Field("频道按钮").Type("");
   FailEverySave();
   EXPECT_EQ(Press("保存", "菜单"), "提示: 保存失败");
   EXPECT_EQ(Press("删除", "签到"), "提示: 保存失败");

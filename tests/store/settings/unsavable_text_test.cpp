@@ -93,6 +93,26 @@ TEST_F(UnsavableText, WhatGbkHoldsIsSavedAsBefore) {
   EXPECT_EQ(Stored(TextField{"按钮.ini", "签到"}, "群按钮"), "x\xA8\xA6y\xA1\xA4\x80");
 }
 
+// So that the message fits on the screen however much is pasted.
+TEST_F(UnsavableText, AMessageNamesTwentyCharactersAndCountsTheRest) {
+  std::u16string syllables;  // All 11,172 of the Korean alphabet.
+  for (char16_t unit = 0xAC00; unit <= 0xD7A3; ++unit) syllables += unit;
+  const struct {
+    std::u16string pasted, named;
+  } cases[] = {
+      {syllables.substr(0, 20), syllables.substr(0, 20)},
+      {u"😀" + syllables.substr(0, 20), u"😀" + syllables.substr(0, 19) + u"，另有1个"},
+      {syllables, syllables.substr(0, 20) + u"，另有11152个"},
+  };
+  FakePanel& page = Page("按钮设置");
+  page.Field("指令").Type("签到");
+  for (const auto& [pasted, named] : cases) {
+    page.Field("按钮ID").Paste(pasted);
+    page.Click("保存");
+    EXPECT_EQ(WideMessage(), u"按钮ID中有无法保存的字符：" + named);
+  }
+}
+
 TEST_F(UnsavableText, AChosenPathThatGbkCannotHoldIsRefused) {
   toolkit.file_to_choose = GbkToUtf16(PathOf("分")) + u"😀.ini";
   WriteWholeFile(DataFolder() / *toolkit.file_to_choose, "[甲]\r\n");
