@@ -70,8 +70,14 @@ void OwnerWindow::DeleteCustomCommand() {
   if (!row) return;
   const Row& deleted = rows_.at(*row);
   const bool is_saved = form_.Save([&](GameStore& store) {
-    store.DeleteSection({kCustomCommandFile, deleted.command.word});
-    if (IsRenamedAway(deleted)) store.DeleteSection({kCustomCommandFile, deleted.stored_word});
+    // The section that holds the command, and the one that its word names, unless that one holds
+    // the command of another row, which was renamed away from it and is not saved yet.
+    if (!deleted.stored_word.empty()) {
+      store.DeleteSection({kCustomCommandFile, deleted.stored_word});
+    }
+    if (!IsStoredUnderAnotherRow(deleted.command.word, *row)) {
+      store.DeleteSection({kCustomCommandFile, deleted.command.word});
+    }
   });
   if (!is_saved) return;
   rows_.erase(rows_.begin() + *row);
@@ -108,6 +114,13 @@ std::vector<std::string> OwnerWindow::WordsOfRows(std::optional<std::size_t> exc
     if (row != except) words.push_back(rows_[row].command.word);
   }
   return words;
+}
+
+bool OwnerWindow::IsStoredUnderAnotherRow(std::string_view word, std::size_t row) const {
+  for (std::size_t other = 0; other < rows_.size(); ++other) {
+    if (other != row && rows_[other].stored_word == word) return true;
+  }
+  return false;
 }
 
 bool OwnerWindow::IsRenamedAway(const Row& row) const {

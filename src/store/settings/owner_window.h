@@ -1,10 +1,11 @@
 // The window that names the owner and lists his custom commands. Additions and edits stay in the
-// list until it is saved; a deletion reaches the store at once. A renamed command leaves no section
-// under its old word, and sections that the window did not load stay as they are.
+// list until it is saved; a deletion reaches the store at once. A save leaves no section under the
+// old word of a renamed command, and leaves the sections that no row names as they are.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/settings/custom_command.h"
@@ -35,6 +36,8 @@ class OwnerWindow {
   // Whether the section that holds the command is no row's any more: the row was renamed, and no
   // other took its word.
   bool IsRenamedAway(const Row& row) const;
+  // Whether the section `word` holds the command of a row other than the one at `row`.
+  bool IsStoredUnderAnotherRow(std::string_view word, std::size_t row) const;
 
   Form form_;
   Control* owner_;

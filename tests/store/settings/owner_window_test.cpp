@@ -18,6 +18,12 @@ class CommandEditing : public SettingsTest {
     return toolkit.Find(button).inside();
   }
 
+  void Rename(std::size_t row, std::string_view word) {
+    grid().ClickRow(row);
+    OpenDialog("编辑").Field("指   令：").Type(word);
+    toolkit.Find("编辑").inside().Click("确定");
+  }
+
   static Texts Offered(const FakeControl& list) {
     EXPECT_THAT(std::span(list.entries).first(4),
                 ElementsAre("【群号】", "【QQ】", "【atQQ】", "自定义"));
@@ -194,12 +200,14 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameTakesTheCommandAlo
   EXPECT_THAT(grid().rows,
               ElementsAre(testing::Contains("改名"), added_row, testing::Contains("手写"), row));
 
-  grid().ClickRow(3);  // Renamed once more after a save.
-  OpenDialog("编辑").Field("指   令：").Type("再去名");
-  toolkit.Find("编辑").inside().Click("确定");
-  owner().Click("保存");
-  EXPECT_EQ(Message(), "提示: 保存成功");
-  EXPECT_THAT(File("配置.ini"), testing::Not(testing::HasSubstr("[去名]")));
+  // Renamed twice, each time saved, in the same window: each save takes the section along.
+  for (const char* word : {"再去名", "三去名"}) {
+    Rename(3, word);
+    owner().Click("保存");
+    EXPECT_EQ(Message(), "提示: 保存成功");
+  }
+  EXPECT_THAT(File("配置.ini"), testing::Not(testing::AnyOf(testing::HasSubstr("[去名]"),
+                                                            testing::HasSubstr("[再去名]"))));
 }
 
 TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
@@ -211,11 +219,24 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
   owner().Click("删除");
   EXPECT_EQ(File("配置.ini"), Join("[改名]\r\n", kKeys, "[改值]\r\n", kKeys));
 
-  grid().ClickRow(0);  // A renamed command takes the section that it was loaded from along.
-  OpenDialog("编辑").Field("指   令：").Type("新名");
-  toolkit.Find("编辑").inside().Click("确定");
+  Rename(0, "新名");  // A renamed command takes the section that it was loaded from along.
   owner().Click("删除");
   EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys));
+
+  // A deleted row does not take along the section of another row that was renamed away from it
+  // and is not saved yet: closing without a save keeps that command.
+  WriteFile("配置.ini", Join("[甲]\r\n", kKeys, "[乙]\r\n", kKeys));
+  Reopen();
+  Rename(0, "丙");
+  Rename(1, "甲");
+  grid().ClickRow(1);
+  owner().Click("删除");
+  FilledCommandDialog().Field("指   令：").Type("甲");
+  toolkit.Find("添加").inside().Click("确定");
+  grid().ClickRow(1);
+  owner().Click("删除");
+  EXPECT_EQ(File("配置.ini"), Join("[甲]\r\n", kKeys));
+  Reopen();
 
   FailEverySave();
   grid().ClickRow(0);
@@ -223,7 +244,7 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
     owner().Click(button);
     EXPECT_EQ(Message(), "提示: 保存失败") << button;
   }
-  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("改值")));
+  EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("甲")));
 }
 
 }  // namespace
