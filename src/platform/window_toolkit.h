@@ -77,8 +77,8 @@ class Control {
 
   // Of an edit box: what the owner typed or pasted, which may hold characters that GBK cannot.
   virtual GbkConversion Entered() const = 0;
-  // Of any other control: the text that was given to it, or of a list box or drop-down the chosen
-  // entry. Only GBK texts are given, so nothing is lost.
+  // Of any other control: the GBK text that SetText() or SetEntries() gave it, or of a list box or
+  // drop-down the chosen entry. A text given by SetWideText() is not read back.
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
   // For a text that GBK may not hold, such as a message that names what it cannot.

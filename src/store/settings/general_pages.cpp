@@ -1,5 +1,7 @@
 #include "store/settings/general_pages.h"
 
+#include <algorithm>
+
 #include "store/accounts.h"
 #include "store/schema.h"
 #include "text/edit.h"
@@ -86,8 +88,8 @@ bool SaveSetting(const Form& page, auto setting, const auto& value) {
 // As Form::TextOrRefuse, and a QQ-number box also refuses a text that is not digits. Typing is
 // limited to digits, but other text can be pasted. What is stored, such as the game's own mark for
 // no number, may stand as the page showed it, and so may an empty box.
-std::optional<std::string> TextOrRefuseNonDigits(const Form& page, const Control& box,
-                                                 const SavedBox& row) {
+std::optional<std::string> SavedBoxTextOrRefuse(const Form& page, const Control& box,
+                                                const SavedBox& row) {
   auto text = page.TextOrRefuse(box, row.caption);
   if (!text || !row.is_qq_number || text->empty() || IsAllDigits(*text)) return text;
   std::string stored;
@@ -104,7 +106,7 @@ Control& AddSavedBox(const Form& page, const SavedBox& row) {
                                      .max_length = row.is_qq_number ? kLongestQqNumber : 0,
                                      .is_digits_only = row.is_qq_number,
                                      .on_leave = [page, &row](Control& box) {
-                                       const auto text = TextOrRefuseNonDigits(page, box, row);
+                                       const auto text = SavedBoxTextOrRefuse(page, box, row);
                                        if (text) SaveSetting(page, row.setting, *text);
                                      }});
 }
@@ -141,6 +143,9 @@ std::string_view TrimSpaces(std::string_view text) {
   }
 }
 
+// What an owner may put between two ids instead of "#". No sender's id holds one of them.
+constexpr std::string_view kMistakenSeparators[] = {" ", "　", ",", "，", "、", ";", "；"};
+
 // The ids in the box, joined by "#". A sender's id never begins or ends with a space, so those
 // around an id are dropped, and so are empty entries. An entry that cannot be anybody's id is
 // refused, so that no operator is named who can never be one.
@@ -151,6 +156,10 @@ std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
   for (const std::string_view entry : Split(*typed, "#")) {
     const std::string_view id = TrimSpaces(entry);
     if (id.empty()) continue;
+    if (std::ranges::any_of(kMistakenSeparators, [&](auto mark) { return Contains(id, mark); })) {
+      page.ShowMessage(Join("权限QQ中的“", id, "”含有空格或逗号：多个账号请用“#”分开！"));
+      return std::nullopt;
+    }
     if (!IsAccountId(id)) {
       page.ShowMessage(Join("权限QQ中的“", id, "”不是有效的账号ID！"));
       return std::nullopt;
@@ -161,7 +170,7 @@ std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
 }
 
 void SaveBasicSettings(const Form& page, const Control& contact_box, Control& operator_box) {
-  const auto contact = TextOrRefuseNonDigits(page, contact_box, kContactBox);
+  const auto contact = SavedBoxTextOrRefuse(page, contact_box, kContactBox);
   if (!contact) return;
   const auto operators = OperatorsOrRefuse(page, operator_box);
   if (!operators) return;

@@ -125,8 +125,9 @@ void PlayerEditor::ShowPlayerRecord() {
   account_->SetText(id);
   for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
   // As the boxes give it back, which is what a save compares with.
-  shown_ = {.id = account_->Entered().text};
-  for (const Control* box : boxes_) shown_->texts.push_back(box->Entered().text);
+  std::vector<std::string>& shown = shown_[account_->Entered().text];
+  shown.clear();
+  for (const Control* box : boxes_) shown.push_back(box->Entered().text);
   if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
                           [&](Section section) { return TextFor(texts, section) == "0"; })) {
     page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
@@ -154,15 +155,16 @@ void PlayerEditor::SavePlayerRecord() {
   if (!is_saved) return;
   if (!is_registered) return page_.ShowMessage("该账号无游戏角色，请检查账号是否正确！");
   if (changed.empty()) return page_.ShowMessage("未修改任何数据！");
-  shown_ = {.id = *id, .texts = *texts};
+  shown_[*id] = *texts;
   page_.ShowMessage("修改成功！");
 }
 
 std::vector<std::size_t> PlayerEditor::ChangedBoxes(std::string_view id,
                                                     const std::vector<std::string>& texts) const {
+  const auto shown = shown_.find(id);
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (!shown_ || shown_->id != id || shown_->texts[i] != texts[i]) changed.push_back(i);
+    if (shown == shown_.end() || shown->second[i] != texts[i]) changed.push_back(i);
   }
   return changed;
 }

@@ -5,6 +5,7 @@
 // player earned meanwhile stays.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -30,17 +31,12 @@ class PlayerEditor {
   std::vector<std::size_t> ChangedBoxes(std::string_view id,
                                         const std::vector<std::string>& texts) const;
 
-  // What the boxes showed for a player, or last saved for him.
-  struct Shown {
-    std::string id;
-    std::vector<std::string> texts;
-  };
-
   Form page_;
   Control* account_;
   Control* players_;
   std::vector<Control*> boxes_;  // One for each value.
-  std::optional<Shown> shown_;
+  // For each player, what the boxes showed for him, or last saved for him.
+  std::map<std::string, std::vector<std::string>, std::less<>> shown_;
 };
 
 }  // namespace xinghe

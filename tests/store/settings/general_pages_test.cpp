@@ -96,6 +96,12 @@ TEST_F(GeneralSettings, EachOperatorIsAnIdThatASenderCanHave) {
     EXPECT_THAT(Message(), testing::EndsWith("”不是有效的账号ID！")) << typed;
     EXPECT_EQ(Stored(kOperators), "100001#100002");
   }
+  for (const char* typed : {"111#100001 100002", "100001,100002", "100001，100002", "1　2"}) {
+    operators.Type(typed);
+    Recharge().Click("保存");
+    EXPECT_THAT(Message(), testing::EndsWith("”含有空格或逗号：多个账号请用“#”分开！")) << typed;
+    EXPECT_EQ(Stored(kOperators), "100001#100002");
+  }
   EXPECT_EQ(Message(), "");
 }
 

@@ -93,6 +93,13 @@ TEST_F(PlayerEditing, ASaveWritesOnlyTheBoxesThatTheOwnerChanged) {
   EXPECT_EQ(xiao.Count(kGold), 5000);
   EXPECT_EQ(xiao.Get(kAttack), 150);
   EXPECT_EQ(xiao.Get(kAptitude), "普通");
+
+  // Back to the account that was shown: what it showed for him still counts.
+  page.Field("玩家QQ：").Type(xun.id());
+  page.Field("攻击力：").Type("160");
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xun.Get(kAttack), 160);
+  EXPECT_EQ(xun.Count(kGold), 6000);
 }
 
 TEST_F(PlayerEditing, WarnsOnlyWhenAllFourMainValuesAreZero) {
