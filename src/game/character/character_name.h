@@ -15,6 +15,7 @@ inline constexpr std::string_view kNameTakenAnswer = "该注册名已被注册�
 // `typed` without its spaces, or nothing if that is no name. The spaces count toward `most_bytes`.
 std::optional<std::string> ParseCharacterName(std::string_view typed, std::size_t most_bytes);
 
+// Whether a listed player has `name`, which holds at least two bytes, as every name does.
 bool IsCharacterNameTaken(GameStore& store, std::string_view name);
 
 }  // namespace xinghe
