@@ -48,6 +48,10 @@ std::vector<std::string> GameStore::ListIniSectionKeys(Section section) {
   return Use(section.file).document.Keys(section.name);
 }
 
+std::vector<std::string> GameStore::ListIniKeysWithValue(Section section, std::string_view value) {
+  return Use(section.file).document.KeysWithValue(section.name, value);
+}
+
 std::string GameStore::CutIniSectionText(Section section) {
   return Use(section.file).document.SectionText(section.name);
 }

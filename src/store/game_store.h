@@ -45,6 +45,8 @@ class GameStore {
   std::string IniRead(Section section, std::string_view key, std::string_view fallback = {});
   std::vector<std::string> IniSectionNames(std::string_view file);
   std::vector<std::string> ListIniSectionKeys(Section section);
+  // The keys whose value IniRead() gives as exactly `value`, in file order, found through an index.
+  std::vector<std::string> ListIniKeysWithValue(Section section, std::string_view value);
   // The lines below the section's header, as they stand in the file.
   std::string CutIniSectionText(Section section);
 

@@ -37,7 +37,15 @@ std::string_view ValueOf(std::string_view line) {
   return TrimWhiteSpace({rest.begin(), std::ranges::find_if(rest, EndsValue)});
 }
 
-std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+std::size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// Into a hash table of line numbers with linear probing, where 0 marks a free slot.
+void AddLine(std::vector<std::uint32_t>& table, std::size_t hash, std::size_t line_number) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t slot = hash & mask;
+  while (table[slot] != 0) slot = (slot + 1) & mask;
+  table[slot] = static_cast<std::uint32_t>(line_number);
+}
 
 bool IsStorableName(std::string_view name) {
   return !name.empty() && IsStorableValue(name) && TrimWhiteSpace(name).size() == name.size() &&
@@ -93,24 +101,50 @@ std::vector<std::string> IniSection::Keys() const {
   return keys;
 }
 
+std::vector<std::string> IniSection::KeysWithValue(std::string_view value) {
+  if (value_index_.empty()) RebuildValueIndex();
+  std::vector<std::size_t> numbers;
+  const std::size_t mask = value_index_.size() - 1;
+  for (std::size_t slot = Hash(value) & mask; value_index_[slot] != 0; slot = (slot + 1) & mask) {
+    const std::size_t number = value_index_[slot];
+    // The line may have changed since it was indexed, and only the first line of a key counts.
+    const std::string_view line = TextOf(lines_[number]);
+    if (ValueOf(line) == value && FindLine(KeyOf(line)) == number) numbers.push_back(number);
+  }
+  std::ranges::sort(numbers);
+  const auto repeated = std::ranges::unique(numbers);
+  numbers.erase(repeated.begin(), repeated.end());
+  std::vector<std::string> keys;
+  for (const std::size_t number : numbers) keys.emplace_back(KeyOf(TextOf(lines_[number])));
+  return keys;
+}
+
 bool IniSection::Set(std::string_view key, std::string_view value) {
   value = TrimWhiteSpace(value);
-  const auto number = FindLine(key);
+  auto number = FindLine(key);
   if (number && ValueOf(TextOf(lines_[*number])) == value) return false;
 
   const std::string text = Join(key, "=", value, "\r\n");
   if (!number) {
+    number = lines_.size();
     lines_.push_back(Keep(text));
     if (lines_.size() * 2 > index_.size()) {
       RebuildIndex();
     } else {
-      AddToIndex(lines_.size() - 1);
+      AddToIndex(*number);
     }
   } else if (Line& line = lines_[*number]; line.size == text.size()) {
     text.copy(&text_[line.offset], line.size);
   } else {
     line = Keep(text);
     is_compact_ = false;
+  }
+  if (value_index_.empty()) return true;
+  // A changed line is indexed again under its new value, so changes fill the table too.
+  if ((value_index_count_ + 1) * 2 > value_index_.size()) {
+    RebuildValueIndex();
+  } else {
+    AddToValueIndex(*number);
   }
   return true;
 }
@@ -152,16 +186,26 @@ IniSection::Line IniSection::Keep(std::string_view line) {
 
 void IniSection::AddToIndex(std::size_t line_number) {
   const std::string_view key = KeyOf(TextOf(lines_[line_number]));
-  if (key.empty()) return;
-  const std::size_t mask = index_.size() - 1;
-  std::size_t slot = Hash(key) & mask;
-  while (index_[slot] != 0) slot = (slot + 1) & mask;
-  index_[slot] = static_cast<std::uint32_t>(line_number);
+  if (!key.empty()) AddLine(index_, Hash(key), line_number);
 }
 
 void IniSection::RebuildIndex() {
   index_.assign(std::bit_ceil(lines_.size() * 2), 0);
   for (std::size_t number = 1; number < lines_.size(); ++number) AddToIndex(number);
+}
+
+void IniSection::AddToValueIndex(std::size_t line_number) {
+  const std::string_view line = TextOf(lines_[line_number]);
+  if (KeyOf(line).empty()) return;
+  AddLine(value_index_, Hash(ValueOf(line)), line_number);
+  ++value_index_count_;
+}
+
+// With room for as many changes as there are lines before it is rebuilt.
+void IniSection::RebuildValueIndex() {
+  value_index_.assign(std::bit_ceil(lines_.size() * 4), 0);
+  value_index_count_ = 0;
+  for (std::size_t number = 1; number < lines_.size(); ++number) AddToValueIndex(number);
 }
 
 void IniSection::Compact() {
@@ -213,6 +257,13 @@ std::vector<std::string> IniDocument::Keys(std::string_view section) const {
   const auto found = section_numbers_.find(section);
   if (found == section_numbers_.end()) return {};
   return sections_[found->second].Keys();
+}
+
+std::vector<std::string> IniDocument::KeysWithValue(std::string_view section,
+                                                    std::string_view value) {
+  const auto found = section_numbers_.find(section);
+  if (found == section_numbers_.end()) return {};
+  return sections_[found->second].KeysWithValue(value);
 }
 
 std::string IniDocument::SectionText(std::string_view section) {

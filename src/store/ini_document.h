@@ -1,6 +1,7 @@
 // One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
-// odd spacing, lines that are not INI at all) are written back byte for byte, and it finds a key in
-// constant time. Names are case-sensitive; of two equal names the first counts.
+// odd spacing, lines that are not INI at all) are written back byte for byte, and it finds a key,
+// or the keys that hold a value, in constant time. Names are case-sensitive; of two equal names the
+// first counts.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class IniSection {
   std::optional<std::string_view> Name() const;
   std::optional<std::string_view> Find(std::string_view key) const;
   std::vector<std::string> Keys() const;
+  // The keys that Find() gives exactly `value` for, in file order.
+  std::vector<std::string> KeysWithValue(std::string_view value);
 
   // Both tell whether anything changed.
   bool Set(std::string_view key, std::string_view value);
@@ -46,6 +49,8 @@ class IniSection {
   Line Keep(std::string_view line);
   void AddToIndex(std::size_t line_number);
   void RebuildIndex();
+  void AddToValueIndex(std::size_t line_number);
+  void RebuildValueIndex();
   void Compact();
 
   // The lines up to the last key. A line that changes its size moves to the end of `text_`, so
@@ -57,6 +62,10 @@ class IniSection {
   std::string trailer_;
   // A hash table of line numbers with linear probing. Line 0 is the header, so 0 marks a free slot.
   std::vector<std::uint32_t> index_;
+  // The same by value, built at the first search by value, since few sections are searched so.
+  // A line whose value changed stays under its old value too, and a search checks what it finds.
+  std::vector<std::uint32_t> value_index_;
+  std::size_t value_index_count_ = 0;
 };
 
 class IniDocument {
@@ -69,6 +78,8 @@ class IniDocument {
   // Both in file order, each name once.
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> Keys(std::string_view section) const;
+  // The keys whose value Find() gives as exactly `value`, in file order.
+  std::vector<std::string> KeysWithValue(std::string_view section, std::string_view value);
   // The lines between the section's header and the next one.
   std::string SectionText(std::string_view section);
 

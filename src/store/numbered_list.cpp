@@ -12,16 +12,28 @@ std::vector<NumberedList::Entry> NumberedList::Entries() const {
 }
 
 std::optional<Number> NumberedList::Find(std::string_view value) const {
-  if (value == form_.free_mark) return std::nullopt;
-  for (Number position = 1;; ++position) {
-    const std::string stored = At(position);
-    if (stored.size() < form_.shortest_value) return std::nullopt;
-    if (stored == value) return position;
+  if (value == form_.free_mark || value.size() < form_.shortest_value) return std::nullopt;
+  // The store's index gives the keys that hold the value, of which only positions count: the keys
+  // that a walk reads.
+  std::optional<Number> first;
+  for (const std::string& key : store_->ListIniKeysWithValue({file_, section_}, value)) {
+    const Number position = ToInt64(key);
+    if (position < 1 || ToText(position) != key) continue;
+    if (!first || position < *first) first = position;
   }
+  if (!first || !Reaches(*first)) return std::nullopt;
+  return first;
 }
 
 std::string NumberedList::At(Number position) const {
   return store_->IniRead({file_, section_}, ToText(position));
+}
+
+bool NumberedList::Reaches(Number position) const {
+  for (Number before = 1; before < position; ++before) {
+    if (At(before).size() < form_.shortest_value) return false;
+  }
+  return true;
 }
 
 Number NumberedList::FirstFreePosition(Number from) const {

@@ -43,6 +43,9 @@ class NumberedList {
   void Remove(std::string_view value);
 
  private:
+  // Whether no value before `position` is too short, so that a walk from 1 comes to it.
+  bool Reaches(Number position) const;
+
   GameStore* store_;
   std::string file_;
   std::string section_;

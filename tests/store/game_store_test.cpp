@@ -182,6 +182,7 @@ TEST_F(Saving, ANumberedListReusesFreeSlotsAndEndsAtAShortValue) {
     EXPECT_FALSE(list.Contains("hidden"));
     EXPECT_EQ(list.Insert("bb"), 2);
     EXPECT_EQ(list.Insert("cc"), 4);
+    EXPECT_EQ(list.Find("hidden"), 5);
     list.Remove("bb");
     EXPECT_EQ(list.At(2) + list.At(3), "无无");
   }));

@@ -30,6 +30,23 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
   EXPECT_THAT(ini.Keys("等级"), ElementsAre("萧炎", "A"));
 }
 
+TEST(IniDocument, FindsKeysByTheValueThatFindGives) {
+  IniDocument ini("[s]\nb = 1 \na=1\n;c=1\nd=12\nd=1\n1\ne=\n[t]\nf=1\n[s]\ng=1\n");
+  EXPECT_THAT(ini.KeysWithValue("s", "1"), ElementsAre("b", "a"));
+  EXPECT_THAT(ini.KeysWithValue("s", "12"), ElementsAre("d"));
+  EXPECT_THAT(ini.KeysWithValue("s", ""), ElementsAre("e"));
+  EXPECT_THAT(ini.KeysWithValue("s", "2"), ElementsAre());
+  EXPECT_THAT(ini.KeysWithValue("u", "1"), ElementsAre());
+
+  ini.Set("s", "b", "2");
+  ini.Set("s", "d", "1");
+  ini.EraseKey("s", "a");
+  ini.Set("s", "h", "1");
+  EXPECT_THAT(ini.KeysWithValue("s", "1"), ElementsAre("d", "h"));
+  EXPECT_THAT(ini.KeysWithValue("s", "12"), ElementsAre());
+  EXPECT_THAT(ini.KeysWithValue("s", "2"), ElementsAre("b"));
+}
+
 TEST(IniDocument, EachLineEndsAtCrLfAtLfOrAtACrAlone) {
   const IniDocument ini("[s]\r\na=1\nb=2\rc=3\r\r\n[t]\rd=4\r[u]\ne=5\r");
   EXPECT_EQ(ini.Find("s", "a"), "1");
@@ -98,6 +115,15 @@ TEST(IniDocument, AgreesWithAMapThroughRandomEdits) {
     } else {
       ini.Set(section, key, expected[{section, key}] = Join(random() % 150));
     }
+    const std::string value = Join(random() % 150);
+    std::vector<std::string> holders;
+    for (const auto& [name, held] : expected) {
+      if (name.first == section && held == value) holders.push_back(name.second);
+    }
+    std::vector<std::string> found = ini.KeysWithValue(section, value);
+    std::ranges::sort(found);
+    std::ranges::sort(holders);
+    ASSERT_EQ(found, holders) << step;
     if (step % 2000 != 0) continue;
     const IniDocument reread(TextOf(ini));
     for (const auto& [name, value] : expected) {

@@ -20,8 +20,11 @@ std::optional<std::string> ParseCharacterName(std::string_view typed, std::size_
 }
 
 bool IsCharacterNameTaken(GameStore& store, std::string_view name) {
-  return std::ranges::any_of(PlayerRegistry(store).Players(),
-                             [name](const Player& player) { return player.name() == name; });
+  // A name counts only under a listed player: a line that an owner's edit or a clean-up left
+  // outside the registry holds no name.
+  const PlayerRegistry registry(store);
+  return std::ranges::any_of(store.ListIniKeysWithValue(kName, name),
+                             [&](const std::string& id) { return registry.Contains(id); });
 }
 
 }  // namespace xinghe

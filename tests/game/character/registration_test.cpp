@@ -1,4 +1,5 @@
 #include "support/game_test.h"
+#include "text/edit.h"
 
 namespace xinghe {
 namespace {
@@ -50,6 +51,43 @@ TEST_F(Registration, ARefusalWritesNothing) {
   EXPECT_THAT(newcomer.Say("注册萧 炎女"), AnswersExactly(kTaken));
   EXPECT_THAT(newcomer.Say("我要注册薰儿女"), IsSilent());
   EXPECT_EQ(Files(), before);
+}
+
+// Only the players of the registry hold names, each the name that his record reads as.
+TEST_F(Registration, ANameIsTakenOnlyByAPlayerOfTheRegistry) {
+  const auto xiao = NewPlayer("萧炎").With("改名卡", 1);
+  NewPlayer("薰儿");
+  const auto medusa = NewPlayer("美杜莎");
+  // Five freed slots, then the end of the registry, after which 美杜莎 stands.
+  for (int slot = 2; slot <= 6; ++slot) Store(TextField{kRegistry}, ToText(slot), kNone);
+  Store(TextField{kRegistry}, "7", "-");
+  Store(TextField{kRegistry}, "8", medusa.id());
+  Store(kName, "300001", "林动");
+  // A line above his own gives 萧炎 another name, and a second section of names counts for
+  // nothing.
+  const Path file = DataFolder() / u"玩家信息.ini";
+  WriteWholeFile(file,
+                 ReplaceAll(ReadWholeFile(file), "[注册名]\r\n", "[注册名]\r\n100001=萧薰\r\n") +
+                     "[注册名]\r\n100001=古薰\r\n");
+
+  Number id = 200100;
+  const auto register_as = [&](std::string_view name) {
+    return Stranger(ToText(++id)).Say(Join("注册", name, "女"));
+  };
+  for (const char* name : {"薰儿", "美杜莎", "林动", "萧炎", "古薰"}) {
+    EXPECT_THAT(register_as(name), Answers("角色创建成功")) << name;
+  }
+  for (const char* name : {"萧薰", "薰儿", "古薰"}) {
+    EXPECT_THAT(register_as(name), AnswersExactly(kTaken)) << name;
+  }
+
+  // A new name frees the old one at once. The newcomer fills the end of the registry, which then
+  // reaches 美杜莎, whom the owner renames.
+  EXPECT_THAT(xiao.Say("改名萧战"), Answers("改名成功"));
+  EXPECT_THAT(register_as("萧薰"), Answers("角色创建成功"));
+  EXPECT_THAT(register_as("萧战"), AnswersExactly(kTaken));
+  medusa.With(kName, "云韵");
+  EXPECT_THAT(register_as("云韵"), AnswersExactly(kTaken));
 }
 
 TEST_F(Registration, WithoutAGenderReviewModeGivesARandomName) {
