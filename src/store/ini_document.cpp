@@ -102,11 +102,11 @@ std::vector<std::string> IniSection::Keys() const {
 }
 
 std::vector<std::string> IniSection::KeysWithValue(std::string_view value) {
-  if (value_index_.empty()) RebuildValueIndex();
+  if (value_slots_.empty()) RebuildValueIndex();
   std::vector<std::size_t> numbers;
-  const std::size_t mask = value_index_.size() - 1;
-  for (std::size_t slot = Hash(value) & mask; value_index_[slot] != 0; slot = (slot + 1) & mask) {
-    const std::size_t number = value_index_[slot];
+  const ValueSlot& slot = SlotOfValue(static_cast<std::uint32_t>(Hash(value)));
+  for (std::uint32_t at = slot.newest; at != 0; at = value_lines_[at - 1].older) {
+    const std::size_t number = value_lines_[at - 1].number;
     // The line may have changed since it was indexed, and only the first line of a key counts.
     const std::string_view line = TextOf(lines_[number]);
     if (ValueOf(line) == value && FindLine(KeyOf(line)) == number) numbers.push_back(number);
@@ -139,9 +139,9 @@ bool IniSection::Set(std::string_view key, std::string_view value) {
     line = Keep(text);
     is_compact_ = false;
   }
-  if (value_index_.empty()) return true;
-  // A changed line is indexed again under its new value, so changes fill the table too.
-  if ((value_index_count_ + 1) * 2 > value_index_.size()) {
+  if (value_slots_.empty()) return true;
+  // A changed line is indexed again under its new value, so changes add to the index too.
+  if ((value_lines_.size() + 1) * 2 > value_slots_.size()) {
     RebuildValueIndex();
   } else {
     AddToValueIndex(*number);
@@ -197,15 +197,26 @@ void IniSection::RebuildIndex() {
 void IniSection::AddToValueIndex(std::size_t line_number) {
   const std::string_view line = TextOf(lines_[line_number]);
   if (KeyOf(line).empty()) return;
-  AddLine(value_index_, Hash(ValueOf(line)), line_number);
-  ++value_index_count_;
+  const auto hash = static_cast<std::uint32_t>(Hash(ValueOf(line)));
+  ValueSlot& slot = SlotOfValue(hash);
+  value_lines_.push_back({.number = static_cast<std::uint32_t>(line_number), .older = slot.newest});
+  slot = {.hash = hash, .newest = static_cast<std::uint32_t>(value_lines_.size())};
 }
 
-// With room for as many changes as there are lines before it is rebuilt.
+// With room for as many changes as there are lines before it is rebuilt. Since there are at most
+// half as many values as slots, a free slot ends every search.
 void IniSection::RebuildValueIndex() {
-  value_index_.assign(std::bit_ceil(lines_.size() * 4), 0);
-  value_index_count_ = 0;
+  value_slots_.assign(std::bit_ceil(lines_.size() * 4), {});
+  value_lines_.clear();
+  value_lines_.reserve(lines_.size());
   for (std::size_t number = 1; number < lines_.size(); ++number) AddToValueIndex(number);
+}
+
+IniSection::ValueSlot& IniSection::SlotOfValue(std::uint32_t hash) {
+  const std::size_t mask = value_slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (value_slots_[at].newest != 0 && value_slots_[at].hash != hash) at = (at + 1) & mask;
+  return value_slots_[at];
 }
 
 void IniSection::Compact() {

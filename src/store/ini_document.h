@@ -1,7 +1,7 @@
 // One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
-// odd spacing, lines that are not INI at all) are written back byte for byte, and it finds a key,
-// or the keys that hold a value, in constant time. Names are case-sensitive; of two equal names the
-// first counts.
+// odd spacing, lines that are not INI at all) are written back byte for byte. It finds a key in
+// constant time, and the keys that hold a value in time that grows only with how many hold it.
+// Names are case-sensitive; of two equal names the first counts.
 #pragma once
 
 #include <cstdint>
@@ -62,10 +62,22 @@ class IniSection {
   std::string trailer_;
   // A hash table of line numbers with linear probing. Line 0 is the header, so 0 marks a free slot.
   std::vector<std::uint32_t> index_;
-  // The same by value, built at the first search by value, since few sections are searched so.
-  // A line whose value changed stays under its old value too, and a search checks what it finds.
-  std::vector<std::uint32_t> value_index_;
-  std::size_t value_index_count_ = 0;
+  // The lines by value, built at the first search by value, since few sections are searched so.
+  // Each slot of a hash table with linear probing holds one value's hash and the newest of its
+  // lines, which lead to the older ones, so that a value that many lines share, such as a list's
+  // mark for a free slot, still takes one slot. A line whose value changed stays under its old
+  // value too, and a search checks what it finds.
+  struct ValueSlot {
+    std::uint32_t hash;
+    std::uint32_t newest;  // A position in `value_lines_` plus one; 0 marks a free slot.
+  };
+  struct ValueLine {
+    std::uint32_t number;
+    std::uint32_t older;  // As `newest`; 0 ends the value's lines.
+  };
+  ValueSlot& SlotOfValue(std::uint32_t hash);
+  std::vector<ValueSlot> value_slots_;
+  std::vector<ValueLine> value_lines_;
 };
 
 class IniDocument {
