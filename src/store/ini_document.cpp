@@ -39,14 +39,6 @@ std::string_view ValueOf(std::string_view line) {
 
 std::size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-// Into a hash table of line numbers with linear probing, where 0 marks a free slot.
-void AddLine(std::vector<std::uint32_t>& table, std::size_t hash, std::size_t line_number) {
-  const std::size_t mask = table.size() - 1;
-  std::size_t slot = hash & mask;
-  while (table[slot] != 0) slot = (slot + 1) & mask;
-  table[slot] = static_cast<std::uint32_t>(line_number);
-}
-
 bool IsStorableName(std::string_view name) {
   return !name.empty() && IsStorableValue(name) && TrimWhiteSpace(name).size() == name.size() &&
          !EndsWithHalfCharacter(name);
@@ -186,7 +178,11 @@ IniSection::Line IniSection::Keep(std::string_view line) {
 
 void IniSection::AddToIndex(std::size_t line_number) {
   const std::string_view key = KeyOf(TextOf(lines_[line_number]));
-  if (!key.empty()) AddLine(index_, Hash(key), line_number);
+  if (key.empty()) return;
+  const std::size_t mask = index_.size() - 1;
+  std::size_t slot = Hash(key) & mask;
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = static_cast<std::uint32_t>(line_number);
 }
 
 void IniSection::RebuildIndex() {
