@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/gbk.h"
+
 namespace xinghe {
 namespace {
 
@@ -58,6 +60,19 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string_view TrimWhiteSpace(std::string_view text) {
   return Trim(text, [](unsigned char byte) { return byte <= ' '; });
+}
+
+std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text) {
+  for (;;) {
+    text = TrimWhiteSpace(text);
+    if (const auto rest = TextAfterPrefix(text, "　")) {
+      text = *rest;
+    } else if (EndsWith(text, "　")) {
+      text.remove_suffix(std::string_view("　").size());
+    } else {
+      return text;
+    }
+  }
 }
 
 std::string FoldFullWidth(std::string_view text) {

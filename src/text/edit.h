@@ -34,6 +34,8 @@ std::string RemoveSpaces(std::string_view text);
 std::string_view TrimBlanks(std::string_view text);
 // Without the spaces and control characters at both ends.
 std::string_view TrimWhiteSpace(std::string_view text);
+// The same, and without the full-width spaces there too.
+std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text);
 
 // Full-width digits, letters and signs as their ASCII forms.
 std::string FoldFullWidth(std::string_view text);

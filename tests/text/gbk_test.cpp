@@ -57,6 +57,7 @@ TEST(Gbk, ReplacesPairsInOrder) {
       ReplaceTextPairs("aaaa", {{"a", "ab"}, {"", "x"}, {"b", "c"}}, {.count = 2, .start = 2}),
       "aacaca");
   EXPECT_EQ(TrimBlanks("  　签到\t "), "　签到\t");
+  EXPECT_EQ(TrimWhiteSpaceOfBothWidths(" 　\t签　到 　\r\n"), "签　到");
   EXPECT_EQ(RemoveSpaces(" 萧　炎 "), "萧炎");
 }
 

@@ -129,20 +129,6 @@ void SaveExchangeRate(const Form& page, Control& box) {
   }
 }
 
-// Without the spaces, of either width, and the control characters at both ends.
-std::string_view TrimSpaces(std::string_view text) {
-  for (;;) {
-    text = TrimWhiteSpace(text);
-    if (const auto rest = TextAfterPrefix(text, "　")) {
-      text = *rest;
-    } else if (EndsWith(text, "　")) {
-      text.remove_suffix(std::string_view("　").size());
-    } else {
-      return text;
-    }
-  }
-}
-
 // What an owner may put between two ids instead of "#". No sender's id holds one of them.
 constexpr std::string_view kMistakenSeparators[] = {" ", "　", ",", "，", "、", ";", "；"};
 
@@ -154,7 +140,7 @@ std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
   if (!typed) return std::nullopt;
   std::vector<std::string_view> ids;
   for (const std::string_view entry : Split(*typed, "#")) {
-    const std::string_view id = TrimSpaces(entry);
+    const std::string_view id = TrimWhiteSpaceOfBothWidths(entry);
     if (id.empty()) continue;
     if (std::ranges::any_of(kMistakenSeparators, [&](auto mark) { return Contains(id, mark); })) {
       page.ShowMessage(Join("权限QQ中的“", id, "”含有空格或逗号：多个账号请用“#”分开！"));
@@ -186,7 +172,7 @@ void SaveBasicSettings(const Form& page, const Control& contact_box, Control& op
 std::optional<std::string> BlacklistAccount(const Form& page, const Control& box) {
   const auto typed = page.TextOrRefuse(box, "账号");
   if (!typed) return std::nullopt;
-  return std::string(TrimSpaces(*typed));
+  return std::string(TrimWhiteSpaceOfBothWidths(*typed));
 }
 
 // A line break cannot be typed, but it can be pasted.
