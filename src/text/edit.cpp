@@ -75,6 +75,8 @@ std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text) {
   }
 }
 
+bool IsBlank(std::string_view text) { return TrimWhiteSpaceOfBothWidths(text).empty(); }
+
 std::string FoldFullWidth(std::string_view text) {
   std::string folded;
   while (!text.empty()) {

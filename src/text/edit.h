@@ -36,6 +36,10 @@ std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimWhiteSpace(std::string_view text);
 // The same, and without the full-width spaces there too.
 std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text);
+// Whether a text gives no value: nothing is left of it once the white space that the store drops
+// from a value's ends, and full-width spaces, are dropped. Every box that must not be empty asks
+// this, so that none stores a value other than the one it shows.
+bool IsBlank(std::string_view text);
 
 // Full-width digits, letters and signs as their ASCII forms.
 std::string FoldFullWidth(std::string_view text);

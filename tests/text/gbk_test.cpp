@@ -61,5 +61,14 @@ TEST(Gbk, ReplacesPairsInOrder) {
   EXPECT_EQ(RemoveSpaces(" 萧　炎 "), "萧炎");
 }
 
+TEST(Gbk, BlankIsWhatTheStoreAndTheFullWidthSpaceLeaveNothingOf) {
+  for (const std::string_view blank : {"", " ", "　", "\t", " \t　", "\r\n", "　\t 　"}) {
+    EXPECT_TRUE(IsBlank(blank)) << blank;
+  }
+  for (const std::string_view value : {"0", " 无 ", "\t萧炎", "#", "　a　"}) {
+    EXPECT_FALSE(IsBlank(value)) << value;
+  }
+}
+
 }  // namespace
 }  // namespace xinghe
