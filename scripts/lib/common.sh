@@ -35,7 +35,8 @@ declare -A purposes=(
 # what each part is for. The first need of a command names every part that the whole command
 # takes, so that it never stops half way to install again: a later need, in its own script or in
 # one that it calls, may name only parts that were named then. What the install prints is added to
-# build/install.log, under a line that names the command, and is shown if the install fails.
+# build/install.log, under a line that names the command, and is shown if the install fails; a log
+# that cannot be written is said on a line of its own.
 need() {
   local part
   if [[ -z ${XINGHE_PARTS:-} ]]; then
@@ -73,18 +74,28 @@ need() {
     return 1
   fi
   say "$installing $list. This may take a while"
-  local log=$root/build/install.log start
-  mkdir -p "$root/build"
-  touch "$log"
-  [[ ! -s $log ]] || echo >>"$log"
-  start=$(wc -l <"$log")
-  printf '== %s, %s: %s %s\n' "$XINGHE_COMMAND" "$(date '+%Y-%m-%d %H:%M:%S')" "${installing,}" \
-    "$list" >>"$log"
-  install_packages "$architecture" "${missing[@]}" </dev/null >>"$log" 2>&1 || {
-    tail -n "+$((start + 1))" "$log" >&2
-    say "The install failed, as build/install.log says above"
-    return 1
-  }
+  local started output status=0
+  started=$(date '+%Y-%m-%d %H:%M:%S')
+  output=$(install_packages "$architecture" "${missing[@]}" </dev/null 2>&1) || status=$?
+  local is_logged=true
+  log_install "== $XINGHE_COMMAND, $started: ${installing,} $list" "$output" 2>/dev/null ||
+    is_logged=false
+  if ((status != 0)); then
+    printf '%s\n' "$output" >&2
+    say "The install failed, as apt says above"
+  fi
+  $is_logged || say "build/install.log could not be written: the disk may be full, or build/ not" \
+    "yours to write"
+  return "$status"
+}
+
+# log_install HEADING OUTPUT: adds them to build/install.log, a blank line apart from what is there.
+# What a full disk cut short before still gets its line end that way.
+log_install() {
+  local log=$root/build/install.log
+  mkdir -p "$root/build" && touch "$log" || return
+  if [[ -s $log ]]; then echo >>"$log" || return; fi
+  printf '%s\n%s\n' "$1" "$2" >>"$log"
 }
 
 # install_packages ARCHITECTURE PACKAGE...: the architecture, unless empty, is added first.
