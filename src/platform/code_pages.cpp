@@ -6,12 +6,6 @@ namespace {
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The character at the start of a text that is not empty: one unit, or a surrogate pair.
-std::u16string_view FirstCharacter(std::u16string_view text) {
-  const bool is_pair = text.size() > 1 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]);
-  return text.substr(0, is_pair ? 2 : 1);
-}
-
 bool HasCharacter(std::u16string_view text, std::u16string_view character) {
   for (std::u16string_view rest = text; !rest.empty();) {
     const std::u16string_view next = FirstCharacter(rest);
@@ -22,6 +16,11 @@ bool HasCharacter(std::u16string_view text, std::u16string_view character) {
 }
 
 }  // namespace
+
+std::u16string_view FirstCharacter(std::u16string_view text) {
+  const bool is_pair = text.size() > 1 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]);
+  return text.substr(0, is_pair ? 2 : 1);
+}
 
 GbkConversion ConvertToGbk(std::u16string_view text) {
   if (auto converted = Utf16ToGbkExactly(text)) return {.text = std::move(*converted)};

@@ -17,6 +17,10 @@ std::string Utf16ToUtf8(std::u16string_view text);
 inline std::string GbkToUtf8(std::string_view text) { return Utf16ToUtf8(GbkToUtf16(text)); }
 inline std::string Utf8ToGbk(std::string_view text) { return Utf16ToGbk(Utf8ToUtf16(text)); }
 
+// The character at the start of a text that is not empty: one unit, or a surrogate pair. A half
+// of a pair that stands alone is a character of its own.
+std::u16string_view FirstCharacter(std::u16string_view text);
+
 // Each character becomes itself, never a look-alike; nothing, if GBK cannot hold one.
 std::optional<std::string> Utf16ToGbkExactly(std::u16string_view text);
 

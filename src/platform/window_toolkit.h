@@ -75,6 +75,10 @@ class Control {
  public:
   virtual ~Control() = default;
 
+  // Each of the two reads is for its own kind of control. The test toolkit checks which one is
+  // called and fails the test otherwise; the Windows one does not check, and there Text() of an
+  // edit box would quietly turn what GBK cannot hold into replacement characters.
+  //
   // Of an edit box: what the owner typed or pasted, which may hold characters that GBK cannot.
   virtual GbkConversion Entered() const = 0;
   // Of any other control: the GBK text that SetText() or SetEntries() gave it, or of a list box or

@@ -153,6 +153,12 @@ TEST_F(RealSettings, TabLeavesABoxAndThatSavesIt) {
   EXPECT_EQ(Message(), "兑换比例最低为100！");
   EXPECT_EQ(TextOf(rate), "100");
 
+  Type(Field(main, "权限QQ："), "100001＃100002");
+  Press(VK_TAB);
+  Click(Find(main, "保存"));
+  EXPECT_EQ(Message(), "权限QQ中的“100001＃100002”含有全角“＃”：多个账号请用半角“#”分开！");
+  EXPECT_THAT(File("基础配置.ini"), testing::Not(HasSubstr("授权者")));
+
   ShowPage(main, kBot);
   Type(Field(main, "换行符为“#”"), "欢迎");
   Press(VK_HOME);
@@ -188,10 +194,16 @@ TEST_F(RealSettings, APlayerIsEditedAndThenCleanedUp) {
   PressIn(Field(main, "玩家QQ："), VK_RETURN);
   ClickEntry(Field(main, "玩家列表"), 1);
   EXPECT_EQ(TextOf(Field(main, "境界：")), "斗者");
+  SetWindowTextW(Field(main, "境界："), L"\t");
+  Click(Find(main, "修改保存"));
+  EXPECT_EQ(Message(), "请完整填写数据！");
+  SetWindowTextW(Field(main, "境界："), L"斗者");
+  Type(Field(main, "玩家QQ："), " CD34 ");
   Type(Field(main, "金币余额："), "3000000000");
   Click(Find(main, "修改保存"));
   EXPECT_EQ(Message(), "修改成功！");
   EXPECT_THAT(File("纳戒.ini"), HasSubstr("[金币余额]\r\nCD34=3000000000\r\n"));
+  EXPECT_EQ(TextOf(Field(main, "玩家QQ：")), "CD34");
 
   ShowPage(main, kCleanup);
   Type(Field(main, "QQ："), "CD34");
@@ -223,9 +235,16 @@ TEST_F(RealSettings, ASaveOfAPlayerWritesOnlyWhatTheOwnerChanged) {
   EXPECT_EQ(Message(), "修改成功！");
   EXPECT_EQ(File("玩家信息.ini"), record("150", "107"));
   EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n100001=5032\r\n");
+  // The boxes show what the files hold now, and the next save compares with that.
+  EXPECT_EQ(TextOf(Field(main, "金币余额：")), "5032");
+  EXPECT_EQ(TextOf(Field(main, "经验值：")), "107");
   Click(Find(main, "修改保存"));
   EXPECT_EQ(Message(), "未修改任何数据！");
   EXPECT_EQ(File("玩家信息.ini"), record("150", "107"));
+  Type(Field(main, "金币余额："), "5000");
+  Click(Find(main, "修改保存"));
+  EXPECT_EQ(Message(), "修改成功！");
+  EXPECT_EQ(File("纳戒.ini"), "[金币余额]\r\n100001=5000\r\n");
 }
 
 TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/code_pages.h"
 #include "text/edit.h"
 #include "text/join.h"
 
@@ -29,9 +30,7 @@ std::u16string NameCharacters(std::u16string_view characters) {
   int count = 0;
   std::size_t named_size = 0;
   for (std::size_t position = 0; position < characters.size(); ++count) {
-    const bool is_pair = characters[position] >= 0xD800 && characters[position] < 0xDC00 &&
-                         position + 1 < characters.size();
-    position += is_pair ? 2 : 1;
+    position += FirstCharacter(characters.substr(position)).size();
     if (count < kMostNamedCharacters) named_size = position;
   }
   std::u16string named(characters.substr(0, named_size));

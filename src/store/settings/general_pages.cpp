@@ -129,21 +129,62 @@ void SaveExchangeRate(const Form& page, Control& box) {
   }
 }
 
-// What an owner may put between two ids instead of "#". No sender's id holds one of them.
-constexpr std::string_view kMistakenSeparators[] = {" ", "　", ",", "，", "、", ";", "；"};
+// What an owner may put between two ids instead of a half-width "#", each with how the refusal
+// names it: white space of any kind, commas, and the full-width "＃" of a Chinese input method. No
+// sender's id holds one of them.
+struct MistakenSeparator {
+  std::string_view mark;
+  std::string_view named;
+};
+constexpr std::string_view kSpaceOrComma = "空格或逗号";
+constexpr std::string_view kWhiteSpace = "空白字符";
+constexpr MistakenSeparator kMistakenSeparators[] = {
+    {" ", kSpaceOrComma},  {"　", kSpaceOrComma}, {",", kSpaceOrComma},  {"，", kSpaceOrComma},
+    {"、", kSpaceOrComma}, {";", kSpaceOrComma},  {"；", kSpaceOrComma}, {"\t", kWhiteSpace},
+    {"\r", kWhiteSpace},   {"\n", kWhiteSpace},   {"\v", kWhiteSpace},   {"\f", kWhiteSpace},
+    {"＃", "全角“＃”"},
+};
 
-// The ids in the box, joined by "#". A sender's id never begins or ends with a space, so those
-// around an id are dropped, and so are empty entries. An entry that cannot be anybody's id is
-// refused, so that no operator is named who can never be one.
+std::string MistakenSeparatorMessage(std::string_view id, const MistakenSeparator& separator) {
+  return Join("权限QQ中的“", id, "”含有", separator.named, "：多个账号请用半角“#”分开！");
+}
+
+bool IsAsciiLetterOrDigit(char byte) {
+  const char lower = static_cast<char>(byte | 0x20);
+  return (byte >= '0' && byte <= '9') || (lower >= 'a' && lower <= 'z');
+}
+
+// As a Chinese input method types them. A sender's id has the ASCII ones, so an operator named
+// with these would never be one.
+bool HasFullWidthLetterOrDigit(std::string_view id) {
+  for (std::size_t offset = 0; offset < id.size();) {
+    const std::string_view character = id.substr(offset, CharacterSize(id, offset));
+    const std::string ascii = FoldFullWidth(character);
+    if (ascii != character && ascii.size() == 1 && IsAsciiLetterOrDigit(ascii[0])) return true;
+    offset += character.size();
+  }
+  return false;
+}
+
+// The ids in the box, joined by "#". The blanks around an id are dropped, and so are entries of
+// blanks. An entry that cannot be anybody's id is refused, so that no operator is named who can
+// never be one.
 std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
   const auto typed = page.TextOrRefuse(box, kOperatorBox.caption);
   if (!typed) return std::nullopt;
   std::vector<std::string_view> ids;
   for (const std::string_view entry : Split(*typed, "#")) {
+    if (IsBlank(entry)) continue;
     const std::string_view id = TrimWhiteSpaceOfBothWidths(entry);
-    if (id.empty()) continue;
-    if (std::ranges::any_of(kMistakenSeparators, [&](auto mark) { return Contains(id, mark); })) {
-      page.ShowMessage(Join("权限QQ中的“", id, "”含有空格或逗号：多个账号请用“#”分开！"));
+    const auto separator = std::ranges::find_if(
+        kMistakenSeparators, [&](const MistakenSeparator& row) { return Contains(id, row.mark); });
+    if (separator != std::end(kMistakenSeparators)) {
+      page.ShowMessage(MistakenSeparatorMessage(id, *separator));
+      return std::nullopt;
+    }
+    if (HasFullWidthLetterOrDigit(id)) {
+      page.ShowMessage(
+          Join("权限QQ中的“", id, "”含有全角字母或数字：账号请用半角字母和数字填写！"));
       return std::nullopt;
     }
     if (!IsAccountId(id)) {
@@ -168,8 +209,9 @@ void SaveBasicSettings(const Form& page, const Control& contact_box, Control& op
   if (is_saved) operator_box.SetText(*operators);
 }
 
-// The account in the blacklist's box, without the spaces at its ends.
-std::optional<std::string> BlacklistAccount(const Form& page, const Control& box) {
+// The account in the blacklist's box, without the blanks at its ends, or nothing after telling the
+// owner why it cannot be saved.
+std::optional<std::string> BlacklistAccountOrRefuse(const Form& page, const Control& box) {
   const auto typed = page.TextOrRefuse(box, "账号");
   if (!typed) return std::nullopt;
   return std::string(TrimWhiteSpaceOfBothWidths(*typed));
@@ -256,13 +298,13 @@ void GeneralPages::AddBlacklist(const Form& page) {
       kBlacklist);
   const Control& account = page.Add({.box = {140, 176, 300, kLineHeight}});
   page.AddButton("添加", {450, 176}, 70, [page, &account] {
-    const auto id = BlacklistAccount(page, account);
+    const auto id = BlacklistAccountOrRefuse(page, account);
     if (!id) return;
     if (!CanBeBlacklisted(*id)) return page.ShowMessage("账号不能含有|或换行");
     page.Save([&](GameStore& store) { AddToRegistrationBlacklist(store, *id); });
   });
   page.AddButton("删除", {528, 176}, 70, [page, &account] {
-    const auto id = BlacklistAccount(page, account);
+    const auto id = BlacklistAccountOrRefuse(page, account);
     if (id) page.Save([&](GameStore& store) { RemoveFromRegistrationBlacklist(store, *id); });
   });
 }

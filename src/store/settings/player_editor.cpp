@@ -45,10 +45,6 @@ bool IsInteger(std::string_view text) {
   return IsAllDigits(text.starts_with('-') ? text.substr(1) : text);
 }
 
-// Spaces alone, of either width, are no value: the file reads ASCII ones back as empty, and the
-// game shows nothing for either.
-bool IsBlank(std::string_view text) { return RemoveSpaces(text).empty(); }
-
 // Of the value that is saved to `section`.
 const std::string& TextFor(const std::vector<std::string>& texts, Section section) {
   const auto value = std::ranges::find(kPlayerValues, section.name,
@@ -78,6 +74,16 @@ std::optional<std::string> FindMistake(std::string_view id, const std::vector<st
     }
   }
   return std::nullopt;
+}
+
+// What the boxes show of the player `id`, in the order of the values.
+std::vector<std::string> ReadRecord(GameStore& store, std::string_view id) {
+  std::vector<std::string> texts;
+  for (const PlayerValue& value : kPlayerValues) {
+    const std::string stored = store.IniRead(value.section, id);
+    texts.push_back(value.is_number ? ToText(ToInt64(stored)) : stored);
+  }
+  return texts;
 }
 
 }  // namespace
@@ -114,20 +120,9 @@ void PlayerEditor::ListPlayersInSettings() {
 void PlayerEditor::ShowPlayerRecord() {
   const std::string id = players_->Text();
   std::vector<std::string> texts;
-  const bool is_read = page_.Read([&](GameStore& store) {
-    for (const PlayerValue& value : kPlayerValues) {
-      const std::string stored = store.IniRead(value.section, id);
-      texts.push_back(value.is_number ? ToText(ToInt64(stored)) : stored);
-    }
-  });
-  if (!is_read) return;
+  if (!page_.Read([&](GameStore& store) { texts = ReadRecord(store, id); })) return;
 
-  account_->SetText(id);
-  for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
-  // As the boxes give it back, which is what a save compares with.
-  std::vector<std::string>& shown = shown_[account_->Entered().text];
-  shown.clear();
-  for (const Control* box : boxes_) shown.push_back(box->Entered().text);
+  ShowRecord(id, texts);
   if (std::ranges::all_of(std::array{kAttack, kDefence, kMaxHealth, kMaxQi},
                           [&](Section section) { return TextFor(texts, section) == "0"; })) {
     page_.ShowMessage("请检查账号是否正确！若没有错误则该账户还未在游戏中创建角色！");
@@ -135,28 +130,42 @@ void PlayerEditor::ShowPlayerRecord() {
 }
 
 void PlayerEditor::SavePlayerRecord() {
-  const auto id = page_.TextOrRefuse(*account_, "玩家QQ");
-  if (!id) return;
+  const auto typed_id = page_.TextOrRefuse(*account_, "玩家QQ");
+  if (!typed_id) return;
+  // No id has blanks at its ends, and one pasted with them is the same player.
+  const std::string id(TrimWhiteSpaceOfBothWidths(*typed_id));
   const auto texts = ReadBoxes();
   if (!texts) return;
-  if (const auto mistake = FindMistake(*id, *texts)) return page_.ShowMessage(*mistake);
+  if (const auto mistake = FindMistake(id, *texts)) return page_.ShowMessage(*mistake);
 
-  const std::vector<std::size_t> changed = ChangedBoxes(*id, *texts);
+  const std::vector<std::size_t> changed = ChangedBoxes(id, *texts);
   bool is_registered = false;
+  std::vector<std::string> saved;
   const bool is_saved = page_.Save([&](GameStore& store) {
-    is_registered = NumberedList(store, kRegistry).Contains(*id);
-    if (!is_registered) return;
+    is_registered = NumberedList(store, kRegistry).Contains(id);
+    if (!is_registered || changed.empty()) return;
     for (const std::size_t i : changed) {
       const PlayerValue& value = kPlayerValues[i];
-      if (value.refills) store.IniWrite(*value.refills, *id, texts->at(i));
-      store.IniWrite(value.section, *id, texts->at(i));
+      if (value.refills) store.IniWrite(*value.refills, id, texts->at(i));
+      store.IniWrite(value.section, id, texts->at(i));
     }
+    saved = ReadRecord(store, id);
   });
   if (!is_saved) return;
   if (!is_registered) return page_.ShowMessage("该账号无游戏角色，请检查账号是否正确！");
   if (changed.empty()) return page_.ShowMessage("未修改任何数据！");
-  shown_[*id] = *texts;
+  // What the player earned meanwhile, and what the store made of the boxes.
+  ShowRecord(id, saved);
   page_.ShowMessage("修改成功！");
+}
+
+void PlayerEditor::ShowRecord(const std::string& id, const std::vector<std::string>& texts) {
+  account_->SetText(id);
+  for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i]->SetText(texts[i]);
+  // As the boxes give it back, which is what a save compares with.
+  std::vector<std::string>& shown = shown_[account_->Entered().text];
+  shown.clear();
+  for (const Control* box : boxes_) shown.push_back(box->Entered().text);
 }
 
 std::vector<std::size_t> PlayerEditor::ChangedBoxes(std::string_view id,

@@ -2,7 +2,7 @@
 // creates nor deletes players, and holds no value against the rules of the game.
 //
 // The game goes on while the owner edits. A save writes only the boxes that he changed, so what the
-// player earned meanwhile stays.
+// player earned meanwhile stays, and then shows the player as the files hold him.
 #pragma once
 
 #include <map>
@@ -24,6 +24,8 @@ class PlayerEditor {
   void ShowPlayerRecord();
   void SavePlayerRecord();
 
+  // Shows the values of the player `id`, in the order of the values, and counts them as shown.
+  void ShowRecord(const std::string& id, const std::vector<std::string>& texts);
   // What the boxes hold, in the order of their values, or nothing after a refusal.
   std::optional<std::vector<std::string>> ReadBoxes() const;
   // The positions of the values whose box differs from what it showed for `id`. For an account
@@ -35,7 +37,7 @@ class PlayerEditor {
   Control* account_;
   Control* players_;
   std::vector<Control*> boxes_;  // One for each value.
-  // For each player, what the boxes showed for him, or last saved for him.
+  // For each player, what the boxes last showed for him.
   std::map<std::string, std::vector<std::string>, std::less<>> shown_;
 };
 

@@ -33,9 +33,9 @@ void TriggerEditor::LoadButtonTrigger() {
 void TriggerEditor::SaveButtonTrigger() {
   const auto trigger = Trigger();
   if (!trigger) return;
-  const auto group_keyboard = KeyboardId(*group_keyboard_, "按钮ID");
+  const auto group_keyboard = KeyboardIdOrRefuse(*group_keyboard_, "按钮ID");
   if (!group_keyboard) return;
-  const auto channel_keyboard = KeyboardId(*channel_keyboard_, "频道按钮");
+  const auto channel_keyboard = KeyboardIdOrRefuse(*channel_keyboard_, "频道按钮");
   if (!channel_keyboard) return;
 
   Change(*trigger, "保存成功", [&](GameStore& store, Section section) {
@@ -62,8 +62,8 @@ std::optional<std::string> TriggerEditor::Trigger() const {
   return trigger;
 }
 
-std::optional<std::string> TriggerEditor::KeyboardId(const Control& box,
-                                                     std::string_view field) const {
+std::optional<std::string> TriggerEditor::KeyboardIdOrRefuse(const Control& box,
+                                                             std::string_view field) const {
   auto id = page_.TextOrRefuse(box, field);
   if (!id || IsStorableValue(*id)) return id;
   page_.ShowMessage(Join(field, "不能含有换行"));

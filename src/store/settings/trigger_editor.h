@@ -21,7 +21,7 @@ class TriggerEditor {
   // The trigger in the box, or nothing after telling the owner why it cannot be stored.
   std::optional<std::string> Trigger() const;
   // The same for a keyboard's id. The channel's box wraps, so a pasted line break is easily missed.
-  std::optional<std::string> KeyboardId(const Control& box, std::string_view field) const;
+  std::optional<std::string> KeyboardIdOrRefuse(const Control& box, std::string_view field) const;
   // Changes the section of `trigger`, lists the triggers anew and shows `success`.
   void Change(std::string_view trigger, std::string_view success,
               const std::function<void(GameStore&, Section)>& change);

@@ -80,29 +80,41 @@ TEST_F(GeneralSettings, OperatorsGetTheirRightsFromTheButtonAndTheBoxShowsThose)
   EXPECT_THAT(Stranger(id).Say("权限指令"), Answers("奖励"));
 }
 
-// No sender's id has a space at its ends, so no operator may be saved who can never be one.
+// No sender's id has blanks at its ends, so no operator may be saved who can never be one.
 TEST_F(GeneralSettings, EachOperatorIsAnIdThatASenderCanHave) {
   FakeControl& operators = Recharge().Field("权限QQ：");
-  operators.Type("100001 #　100002　 ##");
-  Recharge().Click("保存");
-  EXPECT_EQ(Stored(kOperators), "100001#100002");
-  EXPECT_EQ(operators.text, "100001#100002");
+  for (const std::string_view blank : kBlanks) {
+    SCOPED_TRACE(blank);
+    Store(kOperators, "");
+    operators.Type(Join(blank, "100001", blank, "#", blank, "#100002", blank, "#"));
+    Recharge().Click("保存");
+    EXPECT_EQ(Stored(kOperators), "100001#100002");
+    EXPECT_EQ(operators.text, "100001#100002");
+  }
   EXPECT_THAT(Stranger("100001").Say("权限指令"), Answers("奖励"));
   EXPECT_THAT(Stranger("100002").Say("权限指令"), Answers("奖励"));
 
-  for (const char* typed : {"111#无", "111#1", "111#a=b"}) {
+  const struct {
+    const char *typed, *entry, *refusal;
+  } refused[] = {
+      {"111#无", "无", "不是有效的账号ID！"},
+      {"111#1", "1", "不是有效的账号ID！"},
+      {"111#a=b", "a=b", "不是有效的账号ID！"},
+      {"111#100001 100002", "100001 100002", "含有空格或逗号：多个账号请用半角“#”分开！"},
+      {"100001,100002", "100001,100002", "含有空格或逗号：多个账号请用半角“#”分开！"},
+      {"100001，100002", "100001，100002", "含有空格或逗号：多个账号请用半角“#”分开！"},
+      {"1　2", "1　2", "含有空格或逗号：多个账号请用半角“#”分开！"},
+      {"1000\t01#111", "1000\t01", "含有空白字符：多个账号请用半角“#”分开！"},
+      {"100001＃100002", "100001＃100002", "含有全角“＃”：多个账号请用半角“#”分开！"},
+      {"111#１２３", "１２３", "含有全角字母或数字：账号请用半角字母和数字填写！"},
+      {"ＡＢ12", "ＡＢ12", "含有全角字母或数字：账号请用半角字母和数字填写！"},
+  };
+  for (const auto& [typed, entry, refusal] : refused) {
     operators.Type(typed);
     Recharge().Click("保存");
-    EXPECT_THAT(Message(), testing::EndsWith("”不是有效的账号ID！")) << typed;
+    EXPECT_EQ(Message(), Join("提示: 权限QQ中的“", entry, "”", refusal)) << typed;
     EXPECT_EQ(Stored(kOperators), "100001#100002");
   }
-  for (const char* typed : {"111#100001 100002", "100001,100002", "100001，100002", "1　2"}) {
-    operators.Type(typed);
-    Recharge().Click("保存");
-    EXPECT_THAT(Message(), testing::EndsWith("”含有空格或逗号：多个账号请用“#”分开！")) << typed;
-    EXPECT_EQ(Stored(kOperators), "100001#100002");
-  }
-  EXPECT_EQ(Message(), "");
 }
 
 // Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep what is
@@ -155,9 +167,10 @@ TEST_F(GeneralSettings, TheWelcomeTextStaysOnOneLineAndHasADefault) {
 }
 
 TEST_F(GeneralSettings, TheBlacklistWorksOnWholeEntries) {
-  const struct {
-    const char *before, *button, *account, *after, *message = "";
-  } cases[] = {
+  struct Case {
+    std::string before, button, account, after, message;
+  };
+  const Case fixed_cases[] = {
       {"", "添加", "ABCDEF0123456789", "ABCDEF0123456789|"},
       {"91234|", "添加", "1234", "91234|1234|"},
       {"1234|", "添加", "1234", "1234|"},
@@ -171,6 +184,13 @@ TEST_F(GeneralSettings, TheBlacklistWorksOnWholeEntries) {
       {"1234|", "删除", "1234", ""},
       {"1234||56|", "删除", "", "1234||56|"},
   };
+  std::vector<Case> cases;
+  for (const std::string_view blank : kBlanks) {
+    cases.push_back({"1234|", "添加", std::string(blank), "1234|"});
+    cases.push_back({"1234|", "删除", Join(blank, "1234", blank), ""});
+    cases.push_back({"1234|", "添加", Join(blank, "56", blank), "1234|56|"});
+  }
+  cases.insert(cases.end(), std::begin(fixed_cases), std::end(fixed_cases));
   for (const auto& [before, button, account, after, message] : cases) {
     Store(kBlacklist, before);
     Blacklist(button, account);

@@ -77,6 +77,10 @@ TEST_F(PlayerEditing, ASaveWritesOnlyTheBoxesThatTheOwnerChanged) {
   EXPECT_NE(after.extract("玩家信息.ini").mapped(), before.at("玩家信息.ini"));
   EXPECT_EQ(after.size(), before.size() - 1);
   for (const auto& [name, text] : after) EXPECT_EQ(text, before.at(name)) << name;
+  // The boxes show what the files hold now, and the next save compares with that.
+  EXPECT_EQ(page.Field("金币余额：").text, "5032");
+  EXPECT_EQ(page.Field("经验值：").text, "107");
+  EXPECT_EQ(page.Field("资  质：").text, "顶级");
 
   page.Field("生命值：").Type("500");
   EXPECT_EQ(Save(), "提示: 修改成功！");
@@ -90,16 +94,33 @@ TEST_F(PlayerEditing, ASaveWritesOnlyTheBoxesThatTheOwnerChanged) {
   // Nothing was shown from an account typed by hand, so every box is the owner's.
   page.Field("玩家QQ：").Type(xiao.id());
   EXPECT_EQ(Save(), "提示: 修改成功！");
-  EXPECT_EQ(xiao.Count(kGold), 5000);
+  EXPECT_EQ(xiao.Count(kGold), 5032);
   EXPECT_EQ(xiao.Get(kAttack), 150);
-  EXPECT_EQ(xiao.Get(kAptitude), "普通");
+  EXPECT_EQ(xiao.Get(kAptitude), "顶级");
 
-  // Back to the account that was shown: what it showed for him still counts.
+  // Back to the account that was shown: what the boxes last showed for him still counts.
   page.Field("玩家QQ：").Type(xun.id());
   page.Field("攻击力：").Type("160");
   EXPECT_EQ(Save(), "提示: 修改成功！");
   EXPECT_EQ(xun.Get(kAttack), 160);
   EXPECT_EQ(xun.Count(kGold), 6000);
+  page.Field("金币余额：").Type("5032");
+  EXPECT_EQ(Save(), "提示: 修改成功！");
+  EXPECT_EQ(xun.Count(kGold), 5032);
+}
+
+// No id has blanks at its ends, so one pasted with them is the same player.
+TEST_F(PlayerEditing, TheAccountIsFoundWithoutTheBlanksAtItsEnds) {
+  for (const std::string_view blank : kBlanks) {
+    SCOPED_TRACE(blank);
+    Show(xun);
+    page.Field("玩家QQ：").Type(Join(blank, xun.id(), blank));
+    page.Field("攻击力：").Type("16");
+    EXPECT_EQ(Save(), "提示: 修改成功！");
+    EXPECT_EQ(xun.Get(kAttack), 16);
+    EXPECT_EQ(page.Field("玩家QQ：").text, xun.id());
+    xun.With(kAttack, 1);
+  }
 }
 
 TEST_F(PlayerEditing, WarnsOnlyWhenAllFourMainValuesAreZero) {
@@ -111,26 +132,28 @@ TEST_F(PlayerEditing, WarnsOnlyWhenAllFourMainValuesAreZero) {
 
 TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
   Store(TextField{kRegistry}, "3", kNone);
-  const struct {
-    const char *caption, *typed, *message;
-  } cases[] = {
+  struct Case {
+    std::string_view caption, typed, message;
+  };
+  std::vector<Case> cases = {
       {"VIP等级：", "7", "VIP等级仅限于0-6级！"},
       {"VIP等级：", "", "请完整填写数据！"},
       {"职业：", "无 ", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"职业：", "", "职业仅修炼者和炼药师，不需要请填无，请正确填写！"},
       {"资  质：", "", "请完整填写数据！"},
-      {"资  质：", "　", "请完整填写数据！"},
-      {"境界：", "   ", "请完整填写数据！"},
-      {"等级：", "  ", "请完整填写数据！"},
       {"资  质：", "普通", "未修改任何数据！"},
       {"金币余额：", "9223372036854775808", "金币余额超出范围！"},
       {"等级：", "99999999999999999999", "等级超出范围！"},
       {"玩家QQ：", "", "请完整填写数据！"},
-      {"玩家QQ：", " 　", "请完整填写数据！"},
       {"玩家QQ：", "10000", "该账号无游戏角色，请检查账号是否正确！"},
       {"玩家QQ：", "无", "该账号无游戏角色，请检查账号是否正确！"},
       {"攻击力：", "5", "保存失败"},
   };
+  for (const std::string_view blank : kBlanks) {
+    for (const char* caption : {"境界：", "等级：", "资  质：", "玩家QQ："}) {
+      cases.push_back({caption, blank, "请完整填写数据！"});
+    }
+  }
   const auto before = Files();
   FailEverySave();
   for (const auto& [caption, typed, message] : cases) {
@@ -143,21 +166,24 @@ TEST_F(PlayerEditing, ARefusalOrAFailureChangesNothing) {
 
 // Typing is limited to digits, pasting is not.
 TEST_F(PlayerEditing, ABoxForAnIntegerRefusesPastedText) {
-  const struct {
+  struct Case {
     const char* caption;
     std::u16string pasted;
     const char* message;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"攻击力：", u"12abc", "攻击力只能填写整数！"},
       {"金币余额：", u"12abc", "金币余额只能填写整数！"},
       {"元宝余额：", u"+5", "元宝余额只能填写整数！"},
       {"生命值：", u" 5", "生命值只能填写整数！"},
       {"防御力：", u"-", "防御力只能填写整数！"},
-      {"斗气值：", u"  ", "请完整填写数据！"},
       {"灵魂力：", u"１２", "灵魂力只能填写整数！"},
       {"VIP等级：", u"a", "VIP等级只能填写整数！"},
       {"经验值：", u"-9223372036854775809", "经验值超出范围！"},
   };
+  for (const std::string_view blank : kBlanks) {
+    cases.push_back({"斗气值：", GbkToUtf16(blank), "请完整填写数据！"});
+  }
   const auto before = Files();
   for (const auto& [caption, pasted, message] : cases) {
     Show(xun);

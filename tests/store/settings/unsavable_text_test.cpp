@@ -102,6 +102,8 @@ TEST_F(UnsavableText, AMessageNamesTwentyCharactersAndCountsTheRest) {
   } cases[] = {
       {syllables.substr(0, 20), syllables.substr(0, 20)},
       {u"😀" + syllables.substr(0, 20), u"😀" + syllables.substr(0, 19) + u"，另有1个"},
+      // Half of a pair is a character of its own, and does not hide the next one.
+      {u"\xD83D" + syllables.substr(0, 20), u"\xD83D" + syllables.substr(0, 19) + u"，另有1个"},
       {syllables, syllables.substr(0, 20) + u"，另有11152个"},
   };
   FakePanel& page = Page("按钮设置");
