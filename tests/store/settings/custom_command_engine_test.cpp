@@ -77,6 +77,8 @@ TEST_F(CustomCommands, AChangeNotMadeAnswersItsOwnCause) {
       {"更改", "宽.ini", "", "1", kPrompt, kSaveFailed},
       {"更改", "表.ini", "旧", "两\r\n行", kPrompt, kLineBreak},
       {"文本添加", "没有/表.ini", "", "c", kPrompt, kSaveFailed},
+      {"文本添加", "没有/表.ini", "", "", kPrompt, kSaveFailed},
+      {"文本删除", "没有/表.ini", "", "c", kPrompt, kSaveFailed},
       {"文本添加", "宽.ini", "", "c", kPrompt, kSaveFailed},
       {"文本添加", "表.ini", "a", "b\r\nc", kPrompt, kLineBreak},
       {"数字增加", "表.ini", "1", "99999999999999999999", kPrompt, kOutOfRange},
