@@ -8,6 +8,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Texts = std::vector<std::string>;
 
+// What a box may hold and still give no value.
+constexpr std::string_view kBlanks[] = {" ", "　", "\t", " \t", "\t　", "　 \t　"};
+
 class CommandEditing : public SettingsTest {
  protected:
   FakePanel& owner() { return OwnerWindow(); }
@@ -63,21 +66,34 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
   EXPECT_EQ(owner().Field("私聊时，默认群组：").text, "2002");
 }
 
+// A box of blanks is as empty as one that holds nothing.
 TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
-  const std::function<void(FakePanel&)> gaps[] = {
-      [](FakePanel& dialog) { dialog.Field("指   令：").Type(""); },
+  std::vector<std::function<void(FakePanel&)>> gaps = {
       [](FakePanel& dialog) { dialog.Field("指令分隔符：").Type(""); },
-      [](FakePanel& dialog) { dialog.Field("配置文件路径").Type(""); },
       [](FakePanel& dialog) { dialog.Click("浏览"); },
       [](FakePanel& dialog) { dialog.Field("配置节名称").ClickEntry("【群号】"); },
-      [](FakePanel& dialog) { dialog.Field("配置项名称").ClickEntry("自定义"); },
   };
+  std::vector<std::string_view> blanks = {""};
+  blanks.insert(blanks.end(), std::begin(kBlanks), std::end(kBlanks));
+  for (const std::string_view blank : blanks) {
+    gaps.push_back([=](FakePanel& dialog) { dialog.Field("指   令：").Type(blank); });
+    gaps.push_back([=](FakePanel& dialog) { dialog.Field("配置文件路径").Type(blank); });
+    gaps.push_back([=](FakePanel& dialog) {
+      dialog.Field("配置节名称").ClickEntry("自定义");
+      dialog.Find("配置节名称", 3).Type(blank);
+      dialog.Field("配置项名称").ClickEntry("【群号】");
+    });
+    gaps.push_back([=](FakePanel& dialog) {
+      dialog.Field("配置项名称").ClickEntry("自定义");
+      dialog.Find("配置项名称", 3).Type(blank);
+    });
+  }
   toolkit.file_to_choose = GbkToUtf16(PathOf("没有.ini"));
   for (const auto& leave_gap : gaps) {
     FakePanel& dialog = FilledCommandDialog();
     leave_gap(dialog);
     dialog.Click("确定");
-    EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps;
+    EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps.data();
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, IsEmpty());
@@ -88,28 +104,27 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
   constexpr char kWord[] = "指令不能含有]、换行或首尾空格！";
   constexpr char kSection[] = "配置节名称不能含有]、换行或首尾空格！";
   constexpr char kKey[] = "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！";
-  constexpr char kSeparator[] = "指令分隔符不能只有空格：消息中的空格都不算数！";
+  constexpr char kSeparator[] = "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！";
+  // The engine drops the spaces from a word as from a message, and so takes these for one.
+  constexpr char kTaken[] = "已有指令加字，两条指令不能同名！";
   WriteFile("配置.ini", "[加字]\r\n方式=更改\r\n");
   Reopen();
-  const struct {
-    const char* box;
+  struct Case {
+    std::string_view box;
     int steps;  // From the caption to the box.
-    const char *text, *message;
-  } cases[] = {
-      {"指   令：", 1, "加]分", kWord},
-      {"指   令：", 1, " 加分", kWord},
-      {"指   令：", 1, "加\r\n分", kWord},
-      {"指   令：", 1, "加字", "已有指令加字，两条指令不能同名！"},
-      {"配置节名称", 3, "甲]", kSection},
-      {"配置节名称", 3, "甲 ", kSection},
-      {"配置节名称", 3, "甲\n乙", kSection},
-      {"配置项名称", 3, "k=v", kKey},
-      {"配置项名称", 3, "[k]", kKey},
-      {"配置项名称", 3, ";k", kKey},
-      {"配置项名称", 3, "\tk", kKey},
-      {"指令分隔符：", 1, "  ", kSeparator},
-      {"指令分隔符：", 1, " 　", kSeparator},
+    std::string_view text, message;
   };
+  std::vector<Case> cases = {
+      {"指   令：", 1, "加]分", kWord},      {"指   令：", 1, " 加分", kWord},
+      {"指   令：", 1, "加\r\n分", kWord},   {"指   令：", 1, "加字", kTaken},
+      {"指   令：", 1, "加 字", kTaken},     {"指   令：", 1, "加　 字", kTaken},
+      {"配置节名称", 3, "甲]", kSection},    {"配置节名称", 3, "甲 ", kSection},
+      {"配置节名称", 3, "甲\n乙", kSection}, {"配置项名称", 3, "k=v", kKey},
+      {"配置项名称", 3, "[k]", kKey},        {"配置项名称", 3, ";k", kKey},
+      {"配置项名称", 3, "\tk", kKey},
+  };
+  for (const std::string_view blank : kBlanks)
+    cases.push_back({"指令分隔符：", 1, blank, kSeparator});
   for (const auto& [box, steps, text, message] : cases) {
     SCOPED_TRACE(Join(box, " ", text));
     FakePanel& dialog = FilledCommandDialog();
@@ -123,6 +138,14 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("加字")));
+
+  // Letters of another case or width are other words, which the engine tells apart too.
+  for (const char* word : {"Ａ", "a", "A"}) {
+    FakePanel& dialog = FilledCommandDialog();
+    dialog.Field("指   令：").Type(word);
+    dialog.Click("确定");
+  }
+  EXPECT_THAT(grid().rows, SizeIs(4));
 }
 
 TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
