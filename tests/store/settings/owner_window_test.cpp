@@ -1,4 +1,5 @@
 #include "store/settings/settings_test.h"
+#include "text/edit.h"
 
 namespace xinghe {
 namespace {
@@ -64,6 +65,13 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
   Reopen();
   EXPECT_THAT(grid().rows, ElementsAre(row));
   EXPECT_EQ(owner().Field("私聊时，默认群组：").text, "2002");
+
+  // Only a box that the owner changed is written: the group set by hand meanwhile stays.
+  WriteFile("主人.ini", "[主人]\r\n主人=100001\r\n[私聊默认群组]\r\n私聊默认群组=3003\r\n");
+  owner().Field("设置主人：").Type("100002");
+  owner().Click("保存");
+  EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_EQ(File("主人.ini"), "[主人]\r\n主人=100002\r\n[私聊默认群组]\r\n私聊默认群组=3003\r\n");
 }
 
 // A box of blanks is as empty as one that holds nothing.
@@ -211,26 +219,35 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameTakesTheCommandAlo
   OpenDialog("编辑").Click("确定");  // The row's own word is no other row's.
   EXPECT_EQ(Message(), "");
 
-  // The old word is free for a new command, and what the owner writes meanwhile stays.
+  // The old word is free for a new command. What the owner writes meanwhile stays: a section that
+  // no row names, and that of a row that he did not touch in the window, which is not written.
   FakePanel& added = FilledCommandDialog();
   added.Field("指   令：").Type("除名");
   added.Click("确定");
-  WriteFile("配置.ini", File("配置.ini") + "\r\n[手写]\r\n方式=更改\r\n");
+  WriteFile("配置.ini",
+            ReplaceAll(File("配置.ini"), "方式=怪", "方式=更改") + "\r\n[手写]\r\n方式=更改\r\n");
   owner().Click("保存");
   EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_THAT(File("配置.ini"),
+              testing::StartsWith("[改名]\r\n配置节名称=【atQQ】\r\n方式=更改\r\n[除名]\r\n"));
+  EXPECT_FALSE(Files().contains("主人.ini"));  // Both of its boxes are as they were shown.
   const Texts added_row = {"除名", "+", "分.ini", "【QQ】", "【群号】", "", "", "", ""};
   Reopen();
   EXPECT_THAT(grid().rows,
               ElementsAre(testing::Contains("改名"), added_row, testing::Contains("手写"), row));
 
-  // Renamed twice, each time saved, in the same window: each save takes the section along.
+  // Renamed twice, each time saved, in the same window: each save takes the section along. A
+  // section that the owner deletes by hand meanwhile stays deleted, as its row is not touched.
+  WriteFile("配置.ini", ReplaceAll(File("配置.ini"), "[手写]\r\n方式=更改\r\n", ""));
   for (const char* word : {"再去名", "三去名"}) {
     Rename(3, word);
     owner().Click("保存");
     EXPECT_EQ(Message(), "提示: 保存成功");
   }
+  EXPECT_THAT(File("配置.ini"), testing::HasSubstr("[三去名]"));
   EXPECT_THAT(File("配置.ini"), testing::Not(testing::AnyOf(testing::HasSubstr("[去名]"),
-                                                            testing::HasSubstr("[再去名]"))));
+                                                            testing::HasSubstr("[再去名]"),
+                                                            testing::HasSubstr("[手写]"))));
 }
 
 TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
@@ -242,12 +259,15 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
   owner().Click("删除");
   EXPECT_EQ(File("配置.ini"), Join("[改名]\r\n", kKeys, "[改值]\r\n", kKeys));
 
-  Rename(0, "新名");  // A renamed command takes the section that it was loaded from along.
+  // A deletion erases only the section that the row was loaded from, not one that its unsaved new
+  // word names, written by hand here.
+  Rename(0, "新名");
+  WriteFile("配置.ini", Join(File("配置.ini"), "[新名]\r\n方式=更改\r\n"));
   owner().Click("删除");
-  EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys));
+  EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys, "[新名]\r\n方式=更改\r\n"));
 
-  // A deleted row does not take along the section of another row that was renamed away from it
-  // and is not saved yet: closing without a save keeps that command.
+  // Nor the section of another row that was renamed away from the deleted row's new word and is
+  // not saved yet: closing without a save keeps that command. A row never saved erases nothing.
   WriteFile("配置.ini", Join("[甲]\r\n", kKeys, "[乙]\r\n", kKeys));
   Reopen();
   Rename(0, "丙");
@@ -263,6 +283,7 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
 
   FailEverySave();
   grid().ClickRow(0);
+  owner().Field("设置主人：").Type("100001");
   for (const char* button : {"删除", "保存"}) {
     owner().Click(button);
     EXPECT_EQ(Message(), "提示: 保存失败") << button;
