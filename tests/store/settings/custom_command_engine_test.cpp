@@ -43,6 +43,7 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
       {"文本添加", "|", "1234", "123", "1234|123"},
       {"文本添加", "|", "東b", "b", "東b|b"},  // The second byte of this character is `|`.
       {"文本添加", "", "1234", "123", kFails},
+      {"文本添加", "|", "a", "", kFails},
       {"文本删除", "|", "a|b|b|c|b", "b", "a|c"},
       {"文本删除", "|", "b|c", "b", "|c"},
       {"文本删除", "|", "9|1234|123", "123", "9|1234"},
