@@ -76,6 +76,10 @@ void GameStore::EmptyFile(std::string_view file) {
   Change(file, [&](IniDocument& ini) { return ini.Clear() || is_missing; });
 }
 
+bool GameStore::HasFolder(std::string_view file) {
+  return files_.Stamp(PathFrom(folder_, GbkToUtf16(file)).parent_path()).has_value();
+}
+
 std::string GameStore::FileAt(std::string_view path) {
   const Path file = files_.Canonical(PathFrom(files_.HostFolder(), GbkToUtf16(path)));
   const bool is_in_folder = file.parent_path() == files_.Canonical(folder_);

@@ -57,6 +57,10 @@ class GameStore {
   // Creates the file if it is missing.
   void EmptyFile(std::string_view file);
 
+  // Whether the folder that would hold the file exists, so that the file can be saved at all. A
+  // missing file reads as empty, which does not tell a missing folder.
+  bool HasFolder(std::string_view file);
+
   // The store's name for the file at any path, a relative one starting at the host's folder. A
   // file of the data folder comes back as its bare name, so that it stays one and the same file.
   std::string FileAt(std::string_view path);

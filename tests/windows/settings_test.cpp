@@ -248,7 +248,13 @@ TEST_F(RealSettings, ASaveOfAPlayerWritesOnlyWhatTheOwnerChanged) {
 }
 
 TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {
+  constexpr char kHandWritten[] =
+      "[手写]\r\n分隔符=#\r\n配置文件路径=分数.ini\r\n配置节名称=甲\r\n配置项名称=x\r\n"
+      "方式=更改\r\n更改成功提示=";
   Write("分数.ini", "[甲]\r\nx=1\r\n[乙]\r\ny=1200\r\n");
+  Write("配置.ini", Join(kHandWritten, "旧\r\n"));
+  SendMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
+  Open();
   const HWND dialog = OpenDialog("添加");
   Type(Field(dialog, "指   令："), "加分");
   Type(Field(dialog, "指令分隔符："), "+");
@@ -262,36 +268,57 @@ TEST_F(RealSettings, ACommandIsMadeInTheDialogsAndRunsInChat) {
   PressIn(Field(dialog, "更改方式："), VK_DOWN, 2);
   Click(Find(dialog, "确定"));
 
-  PressIn(FindWindowExW(owner, nullptr, L"SysListView32", nullptr), VK_HOME);
+  const HWND grid = FindWindowExW(owner, nullptr, L"SysListView32", nullptr);
+  PressIn(grid, VK_END);
   OpenDialog("编辑");
   Press(VK_ESCAPE);
   const HWND edit_dialog = OpenDialog("编辑");
   Type(Field(edit_dialog, "更改成功提示："), "已加【内容】");
   Click(Find(edit_dialog, "确定"));
   Type(Field(owner, "设置主人："), "100001");
+  // The owner did not touch the first row in the window, so what is written by hand meanwhile
+  // stays.
+  Write("配置.ini", Join(kHandWritten, "新\r\n"));
   Click(Find(owner, "保存"));
   EXPECT_EQ(Message(), "保存成功");
+  EXPECT_THAT(File("配置.ini"), testing::StartsWith(Join(kHandWritten, "新\r\n[加分]\r\n")));
 
   EXPECT_THAT(Say("100001", "加分+300"), testing::Contains("已加300"));
   EXPECT_EQ(File("分数.ini"), "[甲]\r\nx=1\r\n[乙]\r\ny=1500\r\n");
+
+  // A pasted tab is no separator, and the engine would take 加 分 for 加分.
+  const HWND second = OpenDialog("添加");
+  Type(Field(second, "指   令："), "加 分");
+  SetWindowTextW(Field(second, "指令分隔符："), L"\t");
+  Type(Field(second, "配置文件路径"), "分数.ini");
+  PressIn(Field(second, "配置节名称"), VK_DOWN);
+  PressIn(Field(second, "配置项名称"), VK_DOWN);
+  Click(Find(second, "确定"));
+  EXPECT_EQ(Message(), "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！");
+  Type(Field(second, "指令分隔符："), "-");
+  Click(Find(second, "确定"));
+  EXPECT_EQ(Message(), "已有指令加分，两条指令不能同名！");
+  SendMessageW(second, WM_SYSCOMMAND, SC_CLOSE, 0);
 
   const HWND renaming = OpenDialog("编辑");
   Type(Field(renaming, "指   令："), "加钱");
   Click(Find(renaming, "确定"));
   Click(Find(owner, "保存"));
   EXPECT_EQ(Message(), "保存成功");
-  EXPECT_THAT(File("配置.ini"), testing::StartsWith("[加钱]\r\n分隔符=+\r\n"));
+  EXPECT_THAT(File("配置.ini"), HasSubstr("\r\n[加钱]\r\n分隔符=+\r\n"));
   EXPECT_THAT(File("配置.ini"), testing::Not(HasSubstr("[加分]")));
   EXPECT_THAT(Say("100001", "加钱+300"), testing::Contains("已加300"));
 
-  const HWND second = OpenDialog("添加");
-  Type(Field(second, "指   令："), "加钱");
-  Type(Field(second, "指令分隔符："), "-");
-  Type(Field(second, "配置文件路径"), "分数.ini");
-  PressIn(Field(second, "配置节名称"), VK_DOWN);
-  PressIn(Field(second, "配置项名称"), VK_DOWN);
-  Click(Find(second, "确定"));
-  EXPECT_EQ(Message(), "已有指令加钱，两条指令不能同名！");
+  // Deleting a row renamed and not saved erases the section that it was loaded from, not the one
+  // that its new word names, written here by hand.
+  PressIn(grid, VK_HOME);
+  const HWND unsaved = OpenDialog("编辑");
+  Type(Field(unsaved, "指   令："), "乙");
+  Click(Find(unsaved, "确定"));
+  Write("配置.ini", File("配置.ini") + "[乙]\r\n方式=更改\r\n");
+  Click(Find(owner, "删除"));
+  EXPECT_THAT(File("配置.ini"), testing::StartsWith("[加钱]\r\n"));
+  EXPECT_THAT(File("配置.ini"), testing::EndsWith("\r\n[乙]\r\n方式=更改\r\n"));
 }
 
 TEST_F(RealSettings, AskingAgainRestoresAnOpenWindowAndReopensAClosedOne) {

@@ -94,6 +94,14 @@ TEST_F(WindowsStore, ReachesAFileOutsideItsFolder) {
     }));
   }
   EXPECT_EQ(ReadFolder(elsewhere.path()), (FolderContents{{"外.ini", "[s]\r\nk=xx\r\n"}}));
+
+  // A file that is missing reads as empty; only a missing folder tells that it cannot be saved.
+  const std::string unsavable = Utf16ToGbk((elsewhere.path() / u"没有" / u"外.ini").u16string());
+  EXPECT_TRUE(store.Transact([&] {
+    EXPECT_TRUE(store.HasFolder(store.FileAt(path)));
+    EXPECT_TRUE(store.HasFolder("新.ini"));
+    EXPECT_FALSE(store.HasFolder(store.FileAt(unsavable)));
+  }));
 }
 
 TEST_F(WindowsStore, AHeldOrReadOnlyFileFailsOnlyTheUnitsThatChangeIt) {

@@ -58,6 +58,10 @@ constexpr StoredName kStoredNames[] = {
     {&CustomCommand::key, IsStorableKey, "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！"},
 };
 
+// The names without which a command has nothing to change.
+constexpr std::string CustomCommand::*kRequiredNames[] = {
+    &CustomCommand::word, &CustomCommand::path, &CustomCommand::section, &CustomCommand::key};
+
 // The keys at the top of a section, up to the first line that gives no value.
 Names ListIniKeysFromText(std::string_view section_text) {
   Names keys;
@@ -194,11 +198,11 @@ void CommandDialog::ChangeMode() {
 void CommandDialog::Confirm() {
   const auto command = ReadCommand();
   if (!command) return;
-  if (command->word.empty() || command->separator.empty() || command->path.empty() ||
-      !section_->HasChoice() || !key_->HasChoice() || command->section.empty() ||
-      command->key.empty()) {
-    return form_.ShowMessage("请完善你的信息！");
-  }
+  // A box of blanks gives no value, as an empty one. The separator says why it cannot be blank.
+  const bool is_incomplete =
+      command->separator.empty() || !section_->HasChoice() || !key_->HasChoice() ||
+      std::ranges::any_of(kRequiredNames, [&](auto member) { return IsBlank((*command).*member); });
+  if (is_incomplete) return form_.ShowMessage("请完善你的信息！");
   if (const auto refusal = Refusal(*command)) return form_.ShowMessage(*refusal);
   on_confirm_(*command);
   form_.window().Close();
@@ -208,13 +212,13 @@ std::optional<std::string> CommandDialog::Refusal(const CustomCommand& command) 
   for (const auto& [member, is_storable, refusal] : kStoredNames) {
     if (!is_storable(command.*member)) return std::string(refusal);
   }
-  // The store would keep no spaces at the ends of a value, and a message keeps none at all.
-  if (RemoveSpaces(command.separator).empty()) {
-    return "指令分隔符不能只有空格：消息中的空格都不算数！";
+  // The store keeps no white space at the ends of a value, and a message keeps no spaces at all.
+  if (IsBlank(command.separator)) {
+    return "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！";
   }
-  if (std::ranges::count(taken_words_, command.word) > 0) {
-    return Join("已有指令", command.word, "，两条指令不能同名！");
-  }
+  // The engine would take the two words for one, and only one of the commands could ever run.
+  const auto taken = std::ranges::find(taken_words_, MatchedForm(command.word), MatchedForm);
+  if (taken != taken_words_.end()) return Join("已有指令", *taken, "，两条指令不能同名！");
   return std::nullopt;
 }
 

@@ -15,7 +15,8 @@ using CommandHandler = std::function<void(const CustomCommand&)>;
 
 // Modal over the window of `parent`, and empty unless a command is `edited`. It stores nothing
 // itself: a complete command that the store can hold as it is goes to `on_confirm`. Two commands
-// cannot share a section, so the words of the other rows, `taken_words`, are refused.
+// cannot share a section, nor a word as the engine matches it, so a word that matches one of the
+// other rows' words, `taken_words`, is refused.
 void OpenCommandDialog(const Form& parent, const std::optional<CustomCommand>& edited,
                        std::vector<std::string> taken_words, CommandHandler on_confirm);
 

@@ -1,6 +1,7 @@
 #include "store/settings/custom_command.h"
 
 #include "store/schema.h"
+#include "text/edit.h"
 
 namespace xinghe {
 namespace {
@@ -22,6 +23,8 @@ constexpr StoredMember kStoredMembers[] = {
 };
 
 }  // namespace
+
+std::string MatchedForm(std::string_view text) { return RemoveSpaces(text); }
 
 CustomCommand ReadCustomCommand(GameStore& store, std::string_view word) {
   CustomCommand command{.word = std::string(word)};

@@ -19,6 +19,8 @@ struct CustomCommand {
   std::string item_separator;  // Between the items of the value, in the two text modes.
   std::string success_prompt;
   std::string failure_prompt;
+
+  bool operator==(const CustomCommand&) const = default;
 };
 
 inline constexpr std::string_view kReplaceMode = "更改";
@@ -29,6 +31,11 @@ inline constexpr std::string_view kDeleteTextMode = "文本删除";
 
 // Stands for the group or channel of the message, or for its sender in a private chat.
 inline constexpr std::string_view kGroupPlaceholder = "【群号】";
+
+// The form in which the engine matches a message against a command's word and separator: without
+// the spaces of either width, which a chat message may hold anywhere. Two words of the same form
+// are one command to the engine, so the editor compares words in this form too.
+std::string MatchedForm(std::string_view text);
 
 CustomCommand ReadCustomCommand(GameStore& store, std::string_view word);
 void WriteCustomCommand(GameStore& store, const CustomCommand& command);

@@ -38,13 +38,18 @@ OwnerWindow::OwnerWindow(const Form& form) : form_(form) {
   form.AddButton("保存", {466, 311}, 62, [this] { SaveCustomCommands(); });
 }
 
+bool OwnerWindow::Row::IsChanged() const { return command != stored; }
+
 void OwnerWindow::Load(GameStore& store) {
   for (const std::string& word : store.IniSectionNames(kCustomCommandFile)) {
-    rows_.push_back({.command = ReadCustomCommand(store, word), .stored_word = word});
+    CustomCommand command = ReadCustomCommand(store, word);
+    rows_.push_back({.command = command, .stored = command});
   }
   ShowCommands();
-  owner_->SetText(ReadSetting(store, kOwner));
-  default_group_->SetText(ReadSetting(store, kDefaultGroup));
+  shown_owner_ = ReadSetting(store, kOwner);
+  shown_default_group_ = ReadSetting(store, kDefaultGroup);
+  owner_->SetText(shown_owner_);
+  default_group_->SetText(shown_default_group_);
 }
 
 void OwnerWindow::OpenAddCommandDialog() {
@@ -70,14 +75,7 @@ void OwnerWindow::DeleteCustomCommand() {
   if (!row) return;
   const Row& deleted = rows_.at(*row);
   const bool is_saved = form_.Save([&](GameStore& store) {
-    // The section that holds the command, and the one that its word names, unless that one holds
-    // the command of another row, which was renamed away from it and is not saved yet.
-    if (!deleted.stored_word.empty()) {
-      store.DeleteSection({kCustomCommandFile, deleted.stored_word});
-    }
-    if (!IsStoredUnderAnotherRow(deleted.command.word, *row)) {
-      store.DeleteSection({kCustomCommandFile, deleted.command.word});
-    }
+    if (deleted.stored) store.DeleteSection({kCustomCommandFile, deleted.stored->word});
   });
   if (!is_saved) return;
   rows_.erase(rows_.begin() + *row);
@@ -91,14 +89,18 @@ void OwnerWindow::SaveCustomCommands() {
   if (!default_group) return;
   const bool is_saved = form_.Save([&](GameStore& store) {
     for (const Row& row : rows_) {
-      if (IsRenamedAway(row)) store.DeleteSection({kCustomCommandFile, row.stored_word});
+      if (IsRenamedAway(row)) store.DeleteSection({kCustomCommandFile, row.stored->word});
     }
-    for (const Row& row : rows_) WriteCustomCommand(store, row.command);
-    WriteSetting(store, kOwner, *owner);
-    WriteSetting(store, kDefaultGroup, *default_group);
+    for (const Row& row : rows_) {
+      if (row.IsChanged()) WriteCustomCommand(store, row.command);
+    }
+    if (*owner != shown_owner_) WriteSetting(store, kOwner, *owner);
+    if (*default_group != shown_default_group_) WriteSetting(store, kDefaultGroup, *default_group);
   });
   if (!is_saved) return;
-  for (Row& row : rows_) row.stored_word = row.command.word;
+  for (Row& row : rows_) row.stored = row.command;
+  shown_owner_ = *owner;
+  shown_default_group_ = *default_group;
   form_.ShowMessage("保存成功");
 }
 
@@ -116,17 +118,10 @@ std::vector<std::string> OwnerWindow::WordsOfRows(std::optional<std::size_t> exc
   return words;
 }
 
-bool OwnerWindow::IsStoredUnderAnotherRow(std::string_view word, std::size_t row) const {
-  for (std::size_t other = 0; other < rows_.size(); ++other) {
-    if (other != row && rows_[other].stored_word == word) return true;
-  }
-  return false;
-}
-
 bool OwnerWindow::IsRenamedAway(const Row& row) const {
-  return !row.stored_word.empty() && std::ranges::none_of(rows_, [&](const Row& other) {
-    return other.command.word == row.stored_word;
-  });
+  return row.stored && std::ranges::none_of(rows_, [&](const Row& other) {
+           return other.command.word == row.stored->word;
+         });
 }
 
 }  // namespace xinghe

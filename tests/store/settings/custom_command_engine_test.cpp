@@ -43,6 +43,7 @@ TEST_F(CustomCommands, EachModeChangesTheValueOrFails) {
       {"文本添加", "|", "1234", "123", "1234|123"},
       {"文本添加", "|", "東b", "b", "東b|b"},  // The second byte of this character is `|`.
       {"文本添加", "", "1234", "123", kFails},
+      {"文本添加", "|", "a", "", kFails},
       {"文本删除", "|", "a|b|b|c|b", "b", "a|c"},
       {"文本删除", "|", "b|c", "b", "|c"},
       {"文本删除", "|", "9|1234|123", "123", "9|1234"},
@@ -77,6 +78,8 @@ TEST_F(CustomCommands, AChangeNotMadeAnswersItsOwnCause) {
       {"更改", "宽.ini", "", "1", kPrompt, kSaveFailed},
       {"更改", "表.ini", "旧", "两\r\n行", kPrompt, kLineBreak},
       {"文本添加", "没有/表.ini", "", "c", kPrompt, kSaveFailed},
+      {"文本添加", "没有/表.ini", "", "", kPrompt, kSaveFailed},
+      {"文本删除", "没有/表.ini", "", "c", kPrompt, kSaveFailed},
       {"文本添加", "宽.ini", "", "c", kPrompt, kSaveFailed},
       {"文本添加", "表.ini", "a", "b\r\nc", kPrompt, kLineBreak},
       {"数字增加", "表.ini", "1", "99999999999999999999", kPrompt, kOutOfRange},

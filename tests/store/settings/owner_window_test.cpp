@@ -1,4 +1,5 @@
 #include "store/settings/settings_test.h"
+#include "text/edit.h"
 
 namespace xinghe {
 namespace {
@@ -7,6 +8,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Texts = std::vector<std::string>;
+
+// What a box may hold and still give no value.
+constexpr std::string_view kBlanks[] = {" ", "　", "\t", " \t", "\t　", "　 \t　"};
 
 class CommandEditing : public SettingsTest {
  protected:
@@ -61,23 +65,43 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
   Reopen();
   EXPECT_THAT(grid().rows, ElementsAre(row));
   EXPECT_EQ(owner().Field("私聊时，默认群组：").text, "2002");
+
+  // Only a box that the owner changed is written: the group set by hand meanwhile stays.
+  WriteFile("主人.ini", "[主人]\r\n主人=100001\r\n[私聊默认群组]\r\n私聊默认群组=3003\r\n");
+  owner().Field("设置主人：").Type("100002");
+  owner().Click("保存");
+  EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_EQ(File("主人.ini"), "[主人]\r\n主人=100002\r\n[私聊默认群组]\r\n私聊默认群组=3003\r\n");
 }
 
+// A box of blanks is as empty as one that holds nothing.
 TEST_F(CommandEditing, AnIncompleteCommandKeepsTheDialogOpen) {
-  const std::function<void(FakePanel&)> gaps[] = {
-      [](FakePanel& dialog) { dialog.Field("指   令：").Type(""); },
+  std::vector<std::function<void(FakePanel&)>> gaps = {
       [](FakePanel& dialog) { dialog.Field("指令分隔符：").Type(""); },
-      [](FakePanel& dialog) { dialog.Field("配置文件路径").Type(""); },
       [](FakePanel& dialog) { dialog.Click("浏览"); },
       [](FakePanel& dialog) { dialog.Field("配置节名称").ClickEntry("【群号】"); },
-      [](FakePanel& dialog) { dialog.Field("配置项名称").ClickEntry("自定义"); },
   };
+  std::vector<std::string_view> blanks = {""};
+  blanks.insert(blanks.end(), std::begin(kBlanks), std::end(kBlanks));
+  for (const std::string_view blank : blanks) {
+    gaps.push_back([=](FakePanel& dialog) { dialog.Field("指   令：").Type(blank); });
+    gaps.push_back([=](FakePanel& dialog) { dialog.Field("配置文件路径").Type(blank); });
+    gaps.push_back([=](FakePanel& dialog) {
+      dialog.Field("配置节名称").ClickEntry("自定义");
+      dialog.Find("配置节名称", 3).Type(blank);
+      dialog.Field("配置项名称").ClickEntry("【群号】");
+    });
+    gaps.push_back([=](FakePanel& dialog) {
+      dialog.Field("配置项名称").ClickEntry("自定义");
+      dialog.Find("配置项名称", 3).Type(blank);
+    });
+  }
   toolkit.file_to_choose = GbkToUtf16(PathOf("没有.ini"));
   for (const auto& leave_gap : gaps) {
     FakePanel& dialog = FilledCommandDialog();
     leave_gap(dialog);
     dialog.Click("确定");
-    EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps;
+    EXPECT_EQ(Message(), "提示: 请完善你的信息！") << &leave_gap - gaps.data();
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, IsEmpty());
@@ -88,28 +112,27 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
   constexpr char kWord[] = "指令不能含有]、换行或首尾空格！";
   constexpr char kSection[] = "配置节名称不能含有]、换行或首尾空格！";
   constexpr char kKey[] = "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！";
-  constexpr char kSeparator[] = "指令分隔符不能只有空格：消息中的空格都不算数！";
+  constexpr char kSeparator[] = "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！";
+  // The engine drops the spaces from a word as from a message, and so takes these for one.
+  constexpr char kTaken[] = "已有指令加字，两条指令不能同名！";
   WriteFile("配置.ini", "[加字]\r\n方式=更改\r\n");
   Reopen();
-  const struct {
-    const char* box;
+  struct Case {
+    std::string_view box;
     int steps;  // From the caption to the box.
-    const char *text, *message;
-  } cases[] = {
-      {"指   令：", 1, "加]分", kWord},
-      {"指   令：", 1, " 加分", kWord},
-      {"指   令：", 1, "加\r\n分", kWord},
-      {"指   令：", 1, "加字", "已有指令加字，两条指令不能同名！"},
-      {"配置节名称", 3, "甲]", kSection},
-      {"配置节名称", 3, "甲 ", kSection},
-      {"配置节名称", 3, "甲\n乙", kSection},
-      {"配置项名称", 3, "k=v", kKey},
-      {"配置项名称", 3, "[k]", kKey},
-      {"配置项名称", 3, ";k", kKey},
-      {"配置项名称", 3, "\tk", kKey},
-      {"指令分隔符：", 1, "  ", kSeparator},
-      {"指令分隔符：", 1, " 　", kSeparator},
+    std::string_view text, message;
   };
+  std::vector<Case> cases = {
+      {"指   令：", 1, "加]分", kWord},      {"指   令：", 1, " 加分", kWord},
+      {"指   令：", 1, "加\r\n分", kWord},   {"指   令：", 1, "加字", kTaken},
+      {"指   令：", 1, "加 字", kTaken},     {"指   令：", 1, "加　 字", kTaken},
+      {"配置节名称", 3, "甲]", kSection},    {"配置节名称", 3, "甲 ", kSection},
+      {"配置节名称", 3, "甲\n乙", kSection}, {"配置项名称", 3, "k=v", kKey},
+      {"配置项名称", 3, "[k]", kKey},        {"配置项名称", 3, ";k", kKey},
+      {"配置项名称", 3, "\tk", kKey},
+  };
+  for (const std::string_view blank : kBlanks)
+    cases.push_back({"指令分隔符：", 1, blank, kSeparator});
   for (const auto& [box, steps, text, message] : cases) {
     SCOPED_TRACE(Join(box, " ", text));
     FakePanel& dialog = FilledCommandDialog();
@@ -123,6 +146,14 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
     toolkit.Find("添加").Close();
   }
   EXPECT_THAT(grid().rows, ElementsAre(testing::Contains("加字")));
+
+  // Letters of another case or width are other words, which the engine tells apart too.
+  for (const char* word : {"Ａ", "a", "A"}) {
+    FakePanel& dialog = FilledCommandDialog();
+    dialog.Field("指   令：").Type(word);
+    dialog.Click("确定");
+  }
+  EXPECT_THAT(grid().rows, SizeIs(4));
 }
 
 TEST_F(CommandEditing, TheListsOfferTheFirstNamesOfTheChosenFile) {
@@ -188,26 +219,35 @@ TEST_F(CommandEditing, TheEditDialogStartsFromItsRowAndARenameTakesTheCommandAlo
   OpenDialog("编辑").Click("确定");  // The row's own word is no other row's.
   EXPECT_EQ(Message(), "");
 
-  // The old word is free for a new command, and what the owner writes meanwhile stays.
+  // The old word is free for a new command. What the owner writes meanwhile stays: a section that
+  // no row names, and that of a row that he did not touch in the window, which is not written.
   FakePanel& added = FilledCommandDialog();
   added.Field("指   令：").Type("除名");
   added.Click("确定");
-  WriteFile("配置.ini", File("配置.ini") + "\r\n[手写]\r\n方式=更改\r\n");
+  WriteFile("配置.ini",
+            ReplaceAll(File("配置.ini"), "方式=怪", "方式=更改") + "\r\n[手写]\r\n方式=更改\r\n");
   owner().Click("保存");
   EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_THAT(File("配置.ini"),
+              testing::StartsWith("[改名]\r\n配置节名称=【atQQ】\r\n方式=更改\r\n[除名]\r\n"));
+  EXPECT_FALSE(Files().contains("主人.ini"));  // Both of its boxes are as they were shown.
   const Texts added_row = {"除名", "+", "分.ini", "【QQ】", "【群号】", "", "", "", ""};
   Reopen();
   EXPECT_THAT(grid().rows,
               ElementsAre(testing::Contains("改名"), added_row, testing::Contains("手写"), row));
 
-  // Renamed twice, each time saved, in the same window: each save takes the section along.
+  // Renamed twice, each time saved, in the same window: each save takes the section along. A
+  // section that the owner deletes by hand meanwhile stays deleted, as its row is not touched.
+  WriteFile("配置.ini", ReplaceAll(File("配置.ini"), "[手写]\r\n方式=更改\r\n", ""));
   for (const char* word : {"再去名", "三去名"}) {
     Rename(3, word);
     owner().Click("保存");
     EXPECT_EQ(Message(), "提示: 保存成功");
   }
+  EXPECT_THAT(File("配置.ini"), testing::HasSubstr("[三去名]"));
   EXPECT_THAT(File("配置.ini"), testing::Not(testing::AnyOf(testing::HasSubstr("[去名]"),
-                                                            testing::HasSubstr("[再去名]"))));
+                                                            testing::HasSubstr("[再去名]"),
+                                                            testing::HasSubstr("[手写]"))));
 }
 
 TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
@@ -219,12 +259,15 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
   owner().Click("删除");
   EXPECT_EQ(File("配置.ini"), Join("[改名]\r\n", kKeys, "[改值]\r\n", kKeys));
 
-  Rename(0, "新名");  // A renamed command takes the section that it was loaded from along.
+  // A deletion erases only the section that the row was loaded from, not one that its unsaved new
+  // word names, written by hand here.
+  Rename(0, "新名");
+  WriteFile("配置.ini", Join(File("配置.ini"), "[新名]\r\n方式=更改\r\n"));
   owner().Click("删除");
-  EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys));
+  EXPECT_EQ(File("配置.ini"), Join("[改值]\r\n", kKeys, "[新名]\r\n方式=更改\r\n"));
 
-  // A deleted row does not take along the section of another row that was renamed away from it
-  // and is not saved yet: closing without a save keeps that command.
+  // Nor the section of another row that was renamed away from the deleted row's new word and is
+  // not saved yet: closing without a save keeps that command. A row never saved erases nothing.
   WriteFile("配置.ini", Join("[甲]\r\n", kKeys, "[乙]\r\n", kKeys));
   Reopen();
   Rename(0, "丙");
@@ -240,6 +283,7 @@ TEST_F(CommandEditing, ADeletionIsStoredAtOnceUnlessItFails) {
 
   FailEverySave();
   grid().ClickRow(0);
+  owner().Field("设置主人：").Type("100001");
   for (const char* button : {"删除", "保存"}) {
     owner().Click(button);
     EXPECT_EQ(Message(), "提示: 保存失败") << button;
