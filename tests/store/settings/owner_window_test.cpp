@@ -9,9 +9,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Texts = std::vector<std::string>;
 
-// What a box may hold and still give no value.
-constexpr std::string_view kBlanks[] = {" ", "　", "\t", " \t", "\t　", "　 \t　"};
-
 class CommandEditing : public SettingsTest {
  protected:
   FakePanel& owner() { return OwnerWindow(); }

@@ -11,7 +11,7 @@ inline constexpr char kOwnerWindowTitle[] = "设置-数据暂时在更新当中"
 
 // Texts that give no value. A box that must not be empty refuses each of them as an empty one, and
 // a box whose blanks at the ends are dropped drops each of them.
-inline constexpr std::string_view kBlanks[] = {" ", "　", "\t", " \t　", "　 \t "};
+inline constexpr std::string_view kBlanks[] = {" ", "　", "\t", " \t", "\t　", " \t　", "　 \t "};
 
 class SettingsTest : public GameTest {
  protected:
