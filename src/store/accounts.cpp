@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/schema.h"
+#include "text/edit.h"
 #include "text/gbk.h"
 #include "text/join.h"
 
@@ -11,6 +12,10 @@ namespace xinghe {
 bool IsAccountId(std::string_view text) {
   // A single byte would end the registry and hide every later player.
   return text.size() >= 2 && text != kNone && IsStorableKey(text);
+}
+
+std::string_view TypedAccountId(std::string_view typed) {
+  return TrimWhiteSpaceOfBothWidths(typed);
 }
 
 bool IsOperator(GameStore& store, std::string_view id) {

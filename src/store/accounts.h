@@ -10,6 +10,9 @@ namespace xinghe {
 
 // Whether a text could be somebody's id. The mark of a freed registry slot never is.
 bool IsAccountId(std::string_view text);
+// The id that the owner typed or pasted into a box: no id has blanks at its ends, so those are
+// dropped. Every box that takes one account reads it so.
+std::string_view TypedAccountId(std::string_view typed);
 
 bool IsOperator(GameStore& store, std::string_view id);
 

@@ -20,6 +20,8 @@ std::string ReplacePair(std::string_view text, TextPair pair, ReplaceOptions opt
   return result.append(text);
 }
 
+bool IsWhiteSpace(char byte) { return static_cast<unsigned char>(byte) <= ' '; }
+
 std::string_view Trim(std::string_view text, auto is_blank) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
@@ -58,9 +60,9 @@ std::string_view TrimBlanks(std::string_view text) {
   return Trim(text, [](char byte) { return byte == ' '; });
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-  return Trim(text, [](unsigned char byte) { return byte <= ' '; });
-}
+std::string_view TrimWhiteSpace(std::string_view text) { return Trim(text, IsWhiteSpace); }
+
+bool HasWhiteSpace(std::string_view text) { return std::ranges::any_of(text, IsWhiteSpace); }
 
 std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text) {
   for (;;) {

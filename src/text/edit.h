@@ -32,8 +32,11 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 std::string RemoveSpaces(std::string_view text);
 // Without the ASCII spaces at both ends.
 std::string_view TrimBlanks(std::string_view text);
-// Without the spaces and control characters at both ends.
+// Without the spaces and control characters at both ends: the white space that the store drops from
+// a value's ends.
 std::string_view TrimWhiteSpace(std::string_view text);
+// Whether that white space stands anywhere in the text.
+bool HasWhiteSpace(std::string_view text);
 // The same, and without the full-width spaces there too.
 std::string_view TrimWhiteSpaceOfBothWidths(std::string_view text);
 // Whether a text gives no value: nothing is left of it once the white space that the store drops

@@ -1,5 +1,6 @@
 #include "store/settings/cleanup_page.h"
 
+#include "store/accounts.h"
 #include "store/settings/data_cleanup.h"
 #include "text/join.h"
 
@@ -46,10 +47,11 @@ class ProgressWindow {
 };
 
 void AddToCleanupList(const Form& page, Control& account) {
-  const auto id = page.TextOrRefuse(account, "QQ：");
-  if (!id) return;
+  const auto typed = page.TextOrRefuse(account, "QQ：");
+  if (!typed) return;
+  const std::string_view id = TypedAccountId(*typed);
   bool is_queued = false;
-  if (!page.Save([&](GameStore& store) { is_queued = QueueForCleanup(store, *id); })) return;
+  if (!page.Save([&](GameStore& store) { is_queued = QueueForCleanup(store, id); })) return;
   if (!is_queued) return page.ShowMessage("该账号未注册！", "星河问道");
   account.SetText("");
 }

@@ -62,6 +62,18 @@ constexpr StoredName kStoredNames[] = {
 constexpr std::string CustomCommand::*kRequiredNames[] = {
     &CustomCommand::word, &CustomCommand::path, &CustomCommand::section, &CustomCommand::key};
 
+// The values that the store keeps without the white space at their ends. The dialog gives them so,
+// so that the grid shows what is saved.
+constexpr std::string CustomCommand::*kTrimmedValues[] = {
+    &CustomCommand::separator, &CustomCommand::path, &CustomCommand::item_separator,
+    &CustomCommand::success_prompt, &CustomCommand::failure_prompt};
+
+bool AsksForItemSeparator(std::string_view mode) {
+  return std::ranges::any_of(kModeEntries, [&](const ModeEntry& entry) {
+    return entry.name == mode && !entry.failure_caption.empty();
+  });
+}
+
 // The keys at the top of a section, up to the first line that gives no value.
 Names ListIniKeysFromText(std::string_view section_text) {
   Names keys;
@@ -204,7 +216,10 @@ void CommandDialog::Confirm() {
       std::ranges::any_of(kRequiredNames, [&](auto member) { return IsBlank((*command).*member); });
   if (is_incomplete) return form_.ShowMessage("请完善你的信息！");
   if (const auto refusal = Refusal(*command)) return form_.ShowMessage(*refusal);
-  on_confirm_(*command);
+  CustomCommand stored = *command;
+  for (const auto member : kTrimmedValues)
+    stored.*member = std::string(TrimWhiteSpace(stored.*member));
+  on_confirm_(stored);
   form_.window().Close();
 }
 
@@ -215,6 +230,12 @@ std::optional<std::string> CommandDialog::Refusal(const CustomCommand& command) 
   // The store keeps no white space at the ends of a value, and a message keeps no spaces at all.
   if (IsBlank(command.separator)) {
     return "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！";
+  }
+  // Without its separator, a text mode would join the items with nothing between them.
+  const std::string_view item_separator = command.item_separator;
+  if (AsksForItemSeparator(command.mode) && !item_separator.empty() &&
+      TrimWhiteSpace(item_separator).empty()) {
+    return "更改方式分隔符不能只有空格或制表符：首尾的空格和制表符存不下！";
   }
   // The engine would take the two words for one, and only one of the commands could ever run.
   const auto taken = std::ranges::find(taken_words_, MatchedForm(command.word), MatchedForm);

@@ -40,6 +40,9 @@ struct SavedBox {
   int width = 100;
   // A QQ number, which players are shown so as to pay to it.
   bool is_qq_number = false;
+  // Whether leaving the box saves a text, if not every text. One that a button refuses is saved
+  // nowhere, and the button says why.
+  bool (*is_saved_on_leave)(std::string_view text) = nullptr;
 };
 
 constexpr int kSavedBoxLeft = 130;
@@ -49,8 +52,6 @@ constexpr SavedBox kContactBox{.caption = "充值QQ：",
                                .width = 380,
                                .is_qq_number = true};
 constexpr int kLongestQqNumber = 12;
-constexpr SavedBox kOperatorBox{
-    .caption = "权限QQ：", .setting = kOperatorDraft, .y = 92, .width = 380};
 constexpr SavedBox kReviveTimeBoxes[] = {
     {.caption = "角色复活时间：", .setting = AsTyped(kPlayerReviveSeconds), .y = 20},
     {.caption = "紫晶翼狮王：", .setting = AsTyped({kReviveSeconds, "紫晶翼狮王"}), .y = 100},
@@ -107,7 +108,11 @@ Control& AddSavedBox(const Form& page, const SavedBox& row) {
                                      .is_digits_only = row.is_qq_number,
                                      .on_leave = [page, &row](Control& box) {
                                        const auto text = SavedBoxTextOrRefuse(page, box, row);
-                                       if (text) SaveSetting(page, row.setting, *text);
+                                       if (!text) return;
+                                       if (row.is_saved_on_leave && !row.is_saved_on_leave(*text)) {
+                                         return;
+                                       }
+                                       SaveSetting(page, row.setting, *text);
                                      }});
 }
 
@@ -129,25 +134,26 @@ void SaveExchangeRate(const Form& page, Control& box) {
   }
 }
 
-// What an owner may put between two ids instead of a half-width "#", each with how the refusal
-// names it: white space of any kind, commas, and the full-width "＃" of a Chinese input method. No
-// sender's id holds one of them.
-struct MistakenSeparator {
-  std::string_view mark;
-  std::string_view named;
-};
-constexpr std::string_view kSpaceOrComma = "空格或逗号";
-constexpr std::string_view kWhiteSpace = "空白字符";
-constexpr MistakenSeparator kMistakenSeparators[] = {
-    {" ", kSpaceOrComma},  {"　", kSpaceOrComma}, {",", kSpaceOrComma},  {"，", kSpaceOrComma},
-    {"、", kSpaceOrComma}, {";", kSpaceOrComma},  {"；", kSpaceOrComma}, {"\t", kWhiteSpace},
-    {"\r", kWhiteSpace},   {"\n", kWhiteSpace},   {"\v", kWhiteSpace},   {"\f", kWhiteSpace},
-    {"＃", "全角“＃”"},
-};
-
-std::string MistakenSeparatorMessage(std::string_view id, const MistakenSeparator& separator) {
-  return Join("权限QQ中的“", id, "”含有", separator.named, "：多个账号请用半角“#”分开！");
+bool HasAnyOf(std::string_view id, std::initializer_list<std::string_view> marks) {
+  return std::ranges::any_of(marks, [&](std::string_view mark) { return Contains(id, mark); });
 }
+bool HasSpaceOrComma(std::string_view id) { return HasAnyOf(id, {" ", "　", ",", "，", "、"}); }
+bool HasSemicolon(std::string_view id) { return HasAnyOf(id, {";", "；"}); }
+bool HasFullWidthHash(std::string_view id) { return Contains(id, "＃"); }
+
+// What an owner may put between two ids in place of a half-width "#", each with how the refusal
+// names it: commas, semicolons, white space of any kind, and the full-width "＃" of a Chinese input
+// method. No sender's id holds one of them.
+struct MistakenSeparator {
+  std::string_view named;
+  bool (*is_in)(std::string_view id);
+};
+constexpr MistakenSeparator kMistakenSeparators[] = {
+    {.named = "空格或逗号", .is_in = HasSpaceOrComma},
+    {.named = "分号", .is_in = HasSemicolon},
+    {.named = "空白字符", .is_in = HasWhiteSpace},
+    {.named = "全角“＃”", .is_in = HasFullWidthHash},
+};
 
 bool IsAsciiLetterOrDigit(char byte) {
   const char lower = static_cast<char>(byte | 0x20);
@@ -166,55 +172,64 @@ bool HasFullWidthLetterOrDigit(std::string_view id) {
   return false;
 }
 
-// The ids in the box, joined by "#". The blanks around an id are dropped, and so are entries of
-// blanks. An entry that cannot be anybody's id is refused, so that no operator is named who can
-// never be one.
-std::optional<std::string> OperatorsOrRefuse(const Form& page, Control& box) {
-  const auto typed = page.TextOrRefuse(box, kOperatorBox.caption);
-  if (!typed) return std::nullopt;
+// Why an entry of the box can be nobody's id, so that no operator is named who can never be one.
+std::optional<std::string> OperatorRefusal(std::string_view id) {
+  for (const auto& [named, is_in] : kMistakenSeparators) {
+    if (is_in(id)) return Join("权限QQ中的“", id, "”含有", named, "：多个账号请用半角“#”分开！");
+  }
+  if (HasFullWidthLetterOrDigit(id)) {
+    return Join("权限QQ中的“", id, "”含有全角字母或数字：账号请用半角字母和数字填写！");
+  }
+  if (!IsAccountId(id)) return Join("权限QQ中的“", id, "”不是有效的账号ID！");
+  return std::nullopt;
+}
+
+// The ids of the box, joined by "#", or why one of them can be nobody's. Each id is read as every
+// box reads an account, and entries of blanks are dropped.
+struct OperatorList {
+  std::string ids;
+  std::optional<std::string> refusal;
+};
+
+OperatorList ReadOperatorList(std::string_view typed) {
   std::vector<std::string_view> ids;
-  for (const std::string_view entry : Split(*typed, "#")) {
+  for (const std::string_view entry : Split(typed, "#")) {
     if (IsBlank(entry)) continue;
-    const std::string_view id = TrimWhiteSpaceOfBothWidths(entry);
-    const auto separator = std::ranges::find_if(
-        kMistakenSeparators, [&](const MistakenSeparator& row) { return Contains(id, row.mark); });
-    if (separator != std::end(kMistakenSeparators)) {
-      page.ShowMessage(MistakenSeparatorMessage(id, *separator));
-      return std::nullopt;
-    }
-    if (HasFullWidthLetterOrDigit(id)) {
-      page.ShowMessage(
-          Join("权限QQ中的“", id, "”含有全角字母或数字：账号请用半角字母和数字填写！"));
-      return std::nullopt;
-    }
-    if (!IsAccountId(id)) {
-      page.ShowMessage(Join("权限QQ中的“", id, "”不是有效的账号ID！"));
-      return std::nullopt;
-    }
+    const std::string_view id = TypedAccountId(entry);
+    if (auto refusal = OperatorRefusal(id)) return {.refusal = std::move(refusal)};
     ids.push_back(id);
   }
-  return JoinWith("#", ids);
+  return {.ids = JoinWith("#", ids)};
 }
+
+// What is typed is kept as it stands until 保存 gives the rights.
+constexpr SavedBox kOperatorBox{
+    .caption = "权限QQ：",
+    .setting = kOperatorDraft,
+    .y = 92,
+    .width = 380,
+    .is_saved_on_leave = [](std::string_view typed) { return !ReadOperatorList(typed).refusal; }};
 
 void SaveBasicSettings(const Form& page, const Control& contact_box, Control& operator_box) {
   const auto contact = SavedBoxTextOrRefuse(page, contact_box, kContactBox);
   if (!contact) return;
-  const auto operators = OperatorsOrRefuse(page, operator_box);
-  if (!operators) return;
+  const auto typed = page.TextOrRefuse(operator_box, kOperatorBox.caption);
+  if (!typed) return;
+  const OperatorList operators = ReadOperatorList(*typed);
+  if (operators.refusal) return page.ShowMessage(*operators.refusal);
   const bool is_saved = page.Save([&](GameStore& store) {
     WriteSetting(store, kRechargeContact, *contact);
-    WriteSetting(store, kOperatorDraft, *operators);
-    WriteSetting(store, kOperators, *operators);
+    WriteSetting(store, kOperatorDraft, operators.ids);
+    WriteSetting(store, kOperators, operators.ids);
   });
-  if (is_saved) operator_box.SetText(*operators);
+  if (is_saved) operator_box.SetText(operators.ids);
 }
 
-// The account in the blacklist's box, without the blanks at its ends, or nothing after telling the
-// owner why it cannot be saved.
+// The account in the blacklist's box, or nothing after telling the owner why it cannot be saved.
 std::optional<std::string> BlacklistAccountOrRefuse(const Form& page, const Control& box) {
   const auto typed = page.TextOrRefuse(box, "账号");
   if (!typed) return std::nullopt;
-  return std::string(TrimWhiteSpaceOfBothWidths(*typed));
+  return std::string(TypedAccountId(*typed));
 }
 
 // A line break cannot be typed, but it can be pasted.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/accounts.h"
 #include "store/schema.h"
 #include "store/settings/command_dialog.h"
 #include "store/settings/star_river_picture.h"
@@ -46,10 +47,7 @@ void OwnerWindow::Load(GameStore& store) {
     rows_.push_back({.command = command, .stored = command});
   }
   ShowCommands();
-  shown_owner_ = ReadSetting(store, kOwner);
-  shown_default_group_ = ReadSetting(store, kDefaultGroup);
-  owner_->SetText(shown_owner_);
-  default_group_->SetText(shown_default_group_);
+  ShowBoxes(ReadSetting(store, kOwner), ReadSetting(store, kDefaultGroup));
 }
 
 void OwnerWindow::OpenAddCommandDialog() {
@@ -83,8 +81,9 @@ void OwnerWindow::DeleteCustomCommand() {
 }
 
 void OwnerWindow::SaveCustomCommands() {
-  const auto owner = form_.TextOrRefuse(*owner_, "主人");
-  if (!owner) return;
+  const auto typed_owner = form_.TextOrRefuse(*owner_, "主人");
+  if (!typed_owner) return;
+  const std::string owner(TypedAccountId(*typed_owner));
   const auto default_group = form_.TextOrRefuse(*default_group_, "默认群组");
   if (!default_group) return;
   const bool is_saved = form_.Save([&](GameStore& store) {
@@ -94,14 +93,21 @@ void OwnerWindow::SaveCustomCommands() {
     for (const Row& row : rows_) {
       if (row.IsChanged()) WriteCustomCommand(store, row.command);
     }
-    if (*owner != shown_owner_) WriteSetting(store, kOwner, *owner);
+    if (owner != shown_owner_) WriteSetting(store, kOwner, owner);
     if (*default_group != shown_default_group_) WriteSetting(store, kDefaultGroup, *default_group);
   });
   if (!is_saved) return;
   for (Row& row : rows_) row.stored = row.command;
-  shown_owner_ = *owner;
-  shown_default_group_ = *default_group;
+  ShowBoxes(owner, *default_group);
   form_.ShowMessage("保存成功");
+}
+
+void OwnerWindow::ShowBoxes(std::string_view owner, std::string_view default_group) {
+  owner_->SetText(owner);
+  default_group_->SetText(default_group);
+  // As the boxes give it back, which is what a save compares with.
+  shown_owner_ = owner_->Entered().text;
+  shown_default_group_ = default_group_->Entered().text;
 }
 
 void OwnerWindow::ShowCommands() {

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/settings/custom_command.h"
@@ -30,6 +31,7 @@ class OwnerWindow {
   void DeleteCustomCommand();
   void SaveCustomCommands();
   void ShowCommands();
+  void ShowBoxes(std::string_view owner, std::string_view default_group);
 
   struct Row {
     CustomCommand command;
@@ -49,7 +51,7 @@ class OwnerWindow {
   Form form_;
   Control* owner_;
   Control* default_group_;
-  // What the two boxes showed when they were loaded or last saved.
+  // What the two boxes showed when they were loaded or last saved, as they give it back.
   std::string shown_owner_;
   std::string shown_default_group_;
   Control* grid_;

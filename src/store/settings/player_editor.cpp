@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/accounts.h"
 #include "store/numbered_list.h"
 #include "store/schema.h"
 #include "text/edit.h"
@@ -132,8 +133,7 @@ void PlayerEditor::ShowPlayerRecord() {
 void PlayerEditor::SavePlayerRecord() {
   const auto typed_id = page_.TextOrRefuse(*account_, "玩家QQ");
   if (!typed_id) return;
-  // No id has blanks at its ends, and one pasted with them is the same player.
-  const std::string id(TrimWhiteSpaceOfBothWidths(*typed_id));
+  const std::string id(TypedAccountId(*typed_id));
   const auto texts = ReadBoxes();
   if (!texts) return;
   if (const auto mistake = FindMistake(id, *texts)) return page_.ShowMessage(*mistake);

@@ -1,6 +1,7 @@
 #include "store/settings/trigger_editor.h"
 
 #include "store/schema.h"
+#include "text/edit.h"
 #include "text/join.h"
 
 namespace xinghe {
@@ -31,7 +32,7 @@ void TriggerEditor::LoadButtonTrigger() {
 }
 
 void TriggerEditor::SaveButtonTrigger() {
-  const auto trigger = Trigger();
+  const auto trigger = TriggerOrRefuse();
   if (!trigger) return;
   const auto group_keyboard = KeyboardIdOrRefuse(*group_keyboard_, "按钮ID");
   if (!group_keyboard) return;
@@ -45,13 +46,14 @@ void TriggerEditor::SaveButtonTrigger() {
 }
 
 void TriggerEditor::DeleteButtonTrigger() {
-  if (const auto trigger = Trigger()) Change(*trigger, "删除成功", &GameStore::DeleteSection);
+  if (const auto trigger = TriggerOrRefuse())
+    Change(*trigger, "删除成功", &GameStore::DeleteSection);
 }
 
-std::optional<std::string> TriggerEditor::Trigger() const {
+std::optional<std::string> TriggerEditor::TriggerOrRefuse() const {
   auto trigger = page_.TextOrRefuse(*trigger_, "指令");
   if (!trigger) return std::nullopt;
-  if (trigger->empty()) {
+  if (IsBlank(*trigger)) {
     page_.ShowMessage("请先填写触发指令");
     return std::nullopt;
   }

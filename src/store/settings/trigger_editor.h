@@ -19,7 +19,7 @@ class TriggerEditor {
   void SaveButtonTrigger();
   void DeleteButtonTrigger();
   // The trigger in the box, or nothing after telling the owner why it cannot be stored.
-  std::optional<std::string> Trigger() const;
+  std::optional<std::string> TriggerOrRefuse() const;
   // The same for a keyboard's id. The channel's box wraps, so a pasted line break is easily missed.
   std::optional<std::string> KeyboardIdOrRefuse(const Control& box, std::string_view field) const;
   // Changes the section of `trigger`, lists the triggers anew and shows `success`.

@@ -123,6 +123,17 @@ TEST_F(CustomCommands, OnlyTheOwnerSelectsOneAndTheLongestWordWins) {
 
   EXPECT_THAT(owner.Say(" 设 #大"), AnswersExactly("设得到大"));
   EXPECT_THAT(owner.Say("设#大#1"), AnswersExactly("设#大得到1"));
+
+  // Only spaces are dropped: letters of another case or width are other words.
+  for (const char* word : {"Ａ", "a", "A"}) {
+    command.word = word;
+    command.mode = "更改";
+    command.success_prompt = Join(word, "得到【内容】");
+    Define();
+  }
+  for (const char* word : {"Ａ", "a", "A"}) {
+    EXPECT_THAT(owner.Say(Join(word, "#1")), AnswersExactly(Join(word, "得到1")));
+  }
 }
 
 TEST_F(CustomCommands, ThePlaceholderAndThePromptFollowTheChat) {

@@ -33,7 +33,7 @@ TEST_F(DataCleanup, OnlyARegisteredAccountIsQueuedAndOnlyOnce) {
     EXPECT_EQ(page.Field("QQ：").text, stranger);
   }
   Queue(id);
-  Queue(id);
+  Queue(Join("　", id, "\t"));
   EXPECT_EQ(page.Field("QQ：").text, "");
   EXPECT_EQ(File("清理.ini"), "[账号]\r\n1=" + id + "\r\n");
 }

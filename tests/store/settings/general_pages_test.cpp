@@ -104,17 +104,26 @@ TEST_F(GeneralSettings, EachOperatorIsAnIdThatASenderCanHave) {
       {"100001,100002", "100001,100002", "含有空格或逗号：多个账号请用半角“#”分开！"},
       {"100001，100002", "100001，100002", "含有空格或逗号：多个账号请用半角“#”分开！"},
       {"1　2", "1　2", "含有空格或逗号：多个账号请用半角“#”分开！"},
+      {"100001;100002", "100001;100002", "含有分号：多个账号请用半角“#”分开！"},
+      {"100001；100002", "100001；100002", "含有分号：多个账号请用半角“#”分开！"},
       {"1000\t01#111", "1000\t01", "含有空白字符：多个账号请用半角“#”分开！"},
+      {"1000\x1B"
+       "01",
+       "1000\x1B"
+       "01",
+       "含有空白字符：多个账号请用半角“#”分开！"},
       {"100001＃100002", "100001＃100002", "含有全角“＃”：多个账号请用半角“#”分开！"},
       {"111#１２３", "１２３", "含有全角字母或数字：账号请用半角字母和数字填写！"},
       {"ＡＢ12", "ＡＢ12", "含有全角字母或数字：账号请用半角字母和数字填写！"},
   };
+  // Leaving the box keeps a draft of what 保存 would take, and saves nothing that it refuses.
+  const auto before = Files();
   for (const auto& [typed, entry, refusal] : refused) {
     operators.Type(typed);
     Recharge().Click("保存");
     EXPECT_EQ(Message(), Join("提示: 权限QQ中的“", entry, "”", refusal)) << typed;
-    EXPECT_EQ(Stored(kOperators), "100001#100002");
   }
+  EXPECT_EQ(Files(), before);
 }
 
 // Players are shown the contact so as to pay to it, so it is a QQ number. The box may keep what is

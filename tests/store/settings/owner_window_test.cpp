@@ -40,8 +40,9 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
   dialog.Field("配置项名称").ClickEntry("【群号】");
   EXPECT_FALSE(dialog.Field("更改失败提示：").is_visible);
   dialog.Field("更改方式：").ClickEntry("文本添加");
-  dialog.Field("更改方式分隔符：").Type("|");
-  dialog.Field("更改成功提示：").Type("好");
+  // The grid shows each value as the store keeps it, without the white space at its ends.
+  dialog.Field("更改方式分隔符：").Type("|\t");
+  dialog.Field("更改成功提示：").Type(" 好");
   dialog.Field("添加却已存在提示：").Type("已有");
   dialog.Field("更改方式：").ClickEntry("更改");
   EXPECT_FALSE(dialog.Field("更改方式分隔符：").is_visible);
@@ -50,10 +51,12 @@ TEST_F(CommandEditing, AnAddedCommandIsStoredByTheSaveButton) {
   EXPECT_THAT(grid().rows, ElementsAre(row));
   EXPECT_FALSE(Files().contains("配置.ini"));
 
-  owner().Field("设置主人：").Type("100001");
+  // An account is read without the blanks at its ends, as the box then shows it.
+  owner().Field("设置主人：").Type("　100001\t");
   owner().Field("私聊时，默认群组：").Type("2002");
   owner().Click("保存");
   EXPECT_EQ(Message(), "提示: 保存成功");
+  EXPECT_EQ(owner().Field("设置主人：").text, "100001");
   EXPECT_EQ(File("配置.ini"),
             "[加分]\r\n分隔符=+\r\n配置文件路径=分.ini\r\n配置节名称=群【群号】\r\n"
             "配置项名称=【群号】\r\n方式=更改\r\n方式分隔符=|\r\n更改成功提示=好\r\n"
@@ -110,6 +113,8 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
   constexpr char kSection[] = "配置节名称不能含有]、换行或首尾空格！";
   constexpr char kKey[] = "配置项名称不能含有=、换行或首尾空格，也不能以[或;开头！";
   constexpr char kSeparator[] = "指令分隔符不能只有空白：消息中的空格不算数，首尾的空白也存不下！";
+  constexpr char kItemSeparator[] =
+      "更改方式分隔符不能只有空格或制表符：首尾的空格和制表符存不下！";
   // The engine drops the spaces from a word as from a message, and so takes these for one.
   constexpr char kTaken[] = "已有指令加字，两条指令不能同名！";
   WriteFile("配置.ini", "[加字]\r\n方式=更改\r\n");
@@ -118,21 +123,31 @@ TEST_F(CommandEditing, ARowThatCannotBeStoredAsShownIsRefusedForWhatItIs) {
     std::string_view box;
     int steps;  // From the caption to the box.
     std::string_view text, message;
+    std::string_view mode = "";
   };
   std::vector<Case> cases = {
-      {"指   令：", 1, "加]分", kWord},      {"指   令：", 1, " 加分", kWord},
-      {"指   令：", 1, "加\r\n分", kWord},   {"指   令：", 1, "加字", kTaken},
-      {"指   令：", 1, "加 字", kTaken},     {"指   令：", 1, "加　 字", kTaken},
-      {"配置节名称", 3, "甲]", kSection},    {"配置节名称", 3, "甲 ", kSection},
-      {"配置节名称", 3, "甲\n乙", kSection}, {"配置项名称", 3, "k=v", kKey},
-      {"配置项名称", 3, "[k]", kKey},        {"配置项名称", 3, ";k", kKey},
+      {"指   令：", 1, "加]分", kWord},
+      {"指   令：", 1, " 加分", kWord},
+      {"指   令：", 1, "加\r\n分", kWord},
+      {"指   令：", 1, "加字", kTaken},
+      {"指   令：", 1, "加 字", kTaken},
+      {"指   令：", 1, "加　 字", kTaken},
+      {"配置节名称", 3, "甲]", kSection},
+      {"配置节名称", 3, "甲 ", kSection},
+      {"配置节名称", 3, "甲\n乙", kSection},
+      {"配置项名称", 3, "k=v", kKey},
+      {"配置项名称", 3, "[k]", kKey},
+      {"配置项名称", 3, ";k", kKey},
       {"配置项名称", 3, "\tk", kKey},
+      {"更改方式分隔符：", 1, " ", kItemSeparator, "文本添加"},
+      {"更改方式分隔符：", 1, "\t ", kItemSeparator, "文本删除"},
   };
   for (const std::string_view blank : kBlanks)
     cases.push_back({"指令分隔符：", 1, blank, kSeparator});
-  for (const auto& [box, steps, text, message] : cases) {
+  for (const auto& [box, steps, text, message, mode] : cases) {
     SCOPED_TRACE(Join(box, " ", text));
     FakePanel& dialog = FilledCommandDialog();
+    if (!mode.empty()) dialog.Field("更改方式：").ClickEntry(mode);
     for (const char* list : {"配置节名称", "配置项名称"}) {
       dialog.Field(list).ClickEntry("自定义");
       dialog.Find(list, 3).Type("名");

@@ -43,6 +43,9 @@ TEST_F(TriggerEditing, ARefusalOrAFailureChangesNothing) {
   const auto before = Files();
   EXPECT_EQ(Press("保存", ""), "提示: 请先填写触发指令");
   EXPECT_EQ(Press("删除", ""), "提示: 请先填写触发指令");
+  for (const std::string_view blank : kBlanks) {
+    EXPECT_EQ(Press("保存", blank), "提示: 请先填写触发指令") << blank;
+  }
   for (const char* trigger : {"签]到", "签\r\n到", " 签到"}) {
     for (const char* button : {"保存", "删除"}) {
       EXPECT_EQ(Press(button, trigger), "提示: 指令不能含有]、换行或首尾空格") << trigger;
