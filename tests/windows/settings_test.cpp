@@ -158,6 +158,7 @@ TEST_F(RealSettings, TabLeavesABoxAndThatSavesIt) {
   Click(Find(main, "保存"));
   EXPECT_EQ(Message(), "权限QQ中的“100001＃100002”含有全角“＃”：多个账号请用半角“#”分开！");
   EXPECT_THAT(File("基础配置.ini"), testing::Not(HasSubstr("授权者")));
+  EXPECT_THAT(File("基础配置.ini"), testing::Not(HasSubstr("100001")));
 
   ShowPage(main, kBot);
   Type(Field(main, "换行符为“#”"), "欢迎");
