@@ -1,7 +1,9 @@
 // One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
 // odd spacing, lines that are not INI at all) are written back byte for byte. It finds a key in
-// constant time, and the keys that hold a value in time that grows only with how many hold it.
-// Names are case-sensitive; of two equal names the first counts.
+// constant time. A search for the keys that hold a value walks the lines filed under the value's
+// hash: those that hold it, and until the index is next rebuilt also stale lines, repeats of a key
+// and lines whose values share the hash. Names are case-sensitive; of two equal names the first
+// counts.
 #pragma once
 
 #include <cstdint>
@@ -73,7 +75,8 @@ class IniSection {
   // Each slot of a hash table with linear probing holds one value's hash and the newest of its
   // lines, which lead to the older ones, so that a value that many lines share, such as a list's
   // mark for a free slot, still takes one slot. A line whose value changed stays under its old
-  // value too, and a search checks what it finds.
+  // value too, and an erased line under its last one, until the next rebuild; a search checks what
+  // it finds.
   struct ValueSlot {
     std::uint32_t hash;
     std::uint32_t newest;  // A position in `value_lines_` plus one; 0 marks a free slot.
