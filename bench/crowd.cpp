@@ -100,12 +100,12 @@ Crowd::Cost Crowd::Enable() {
 
 void Crowd::UseUpDailyClaims() {
   EditStore(DataFolder(), [](GameStore& store) {
-    for (Player& player : PlayerRegistry(store).Players()) {
+    PlayerRegistry(store).ChangeEachPlayer([](Player& player) {
       player.Set(kSignInState, kClaimedToday);
       player.Set(kVipPackState, kClaimedToday);
       player.Set(kAnswersToday, 10);
       player.Set(kMealsToday, 3);
-    }
+    });
   });
 }
 

@@ -15,6 +15,26 @@
 
 namespace xinghe {
 
+// One of the library's own reports, with the same counters in every run: the library drops those
+// of a run that failed, and its CSV report stops at a run with a counter that the first run lacked.
+class LibraryReport : public benchmark::BenchmarkReporter {
+ public:
+  // `counters` are those that every run sets; a run that lacks one gets it as 0.
+  LibraryReport(std::unique_ptr<BenchmarkReporter> report, std::vector<std::string> counters);
+  // The report that the library makes for a file in `format`: console, json or csv.
+  static std::unique_ptr<LibraryReport> ForFile(const std::string& format,
+                                                std::vector<std::string> counters);
+
+  // Hands the streams that the library gave this report on to the one that it wraps.
+  bool ReportContext(const Context& context) override;
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  const std::unique_ptr<BenchmarkReporter> report_;
+  const std::vector<std::string> counters_;
+};
+
 class FailureReporter : public benchmark::BenchmarkReporter {
  public:
   // `command` runs the same plan, as in "scripts/bench --large"; `library_report`, unless null,

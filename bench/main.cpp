@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -84,6 +83,9 @@ constexpr Scenario kScenarios[] = {
     {.name = "second enable", .step = SecondEnable, .rounds = 41},
 };
 constexpr int kBriefRounds = 3;
+// The counter of the library's reports: the command's time over its floor. A command that writes
+// nothing has no floor, and shows 0.
+constexpr char kFloors[] = "floors";
 
 // What to measure, from the command line.
 struct Plan {
@@ -91,6 +93,8 @@ struct Plan {
   bool is_brief = false;
   // Google Benchmark reports in a format that was asked of it, in place of the tables.
   bool is_reported_by_library = false;
+  // The format of Google Benchmark's report into a file, where one was asked for.
+  std::optional<std::string> file_format;
 
   // The command that makes the same plan.
   std::string Command() const {
@@ -112,15 +116,21 @@ struct Plan {
 // Takes out the options that are the plan's, and leaves the rest to Google Benchmark. Nothing if
 // they contradict each other.
 std::optional<Plan> TakePlan(int& argc, char** argv) {
-  bool is_large = false, is_brief = false, is_reported_by_library = false;
+  bool is_large = false, is_brief = false, is_reported_by_library = false, has_file = false;
+  std::string file_format = "json";
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--large") == 0) {
+    const std::string_view argument = argv[i];
+    if (argument == "--large") {
       is_large = true;
-    } else if (std::strcmp(argv[i], "--brief") == 0) {
+    } else if (argument == "--brief") {
       is_brief = true;
     } else {
-      is_reported_by_library |= std::string_view(argv[i]).starts_with("--benchmark_format=");
+      is_reported_by_library |= argument.starts_with("--benchmark_format=");
+      has_file |= argument.starts_with("--benchmark_out=");
+      if (argument.starts_with("--benchmark_out_format=")) {
+        file_format = argument.substr(argument.find('=') + 1);
+      }
       argv[kept++] = argv[i];
     }
   }
@@ -131,6 +141,7 @@ std::optional<Plan> TakePlan(int& argc, char** argv) {
   if (is_large) plan.sizes.push_back(100000);
   if (is_brief) plan = {.sizes = {100, 1000}, .is_brief = true};
   plan.is_reported_by_library = is_reported_by_library;
+  if (has_file) plan.file_format = file_format;
   return plan;
 }
 
@@ -172,7 +183,7 @@ Result Measure(benchmark::State& state, const Scenario& scenario) {
   }
   result.time = Median(times);
   result.floor = Median(floors);
-  if (result.floor > 0) state.counters["floors"] = result.time / result.floor;
+  if (result.floor > 0) state.counters[kFloors] = result.time / result.floor;
   return result;
 }
 
@@ -379,9 +390,15 @@ int main(int argc, char** argv) {
   }
   FailureReporter failures(
       plan->Command(),
-      std::unique_ptr<benchmark::BenchmarkReporter>(
-          plan->is_reported_by_library ? benchmark::CreateDefaultDisplayReporter() : nullptr));
-  if (benchmark::RunSpecifiedBenchmarks(&failures) == 0) {
+      plan->is_reported_by_library
+          ? std::make_unique<LibraryReport>(std::unique_ptr<benchmark::BenchmarkReporter>(
+                                                benchmark::CreateDefaultDisplayReporter()),
+                                            std::vector<std::string>{kFloors})
+          : nullptr);
+  // The library has checked the format; it makes the file's report itself for one that it added.
+  const std::unique_ptr<LibraryReport> file =
+      plan->file_format ? LibraryReport::ForFile(*plan->file_format, {kFloors}) : nullptr;
+  if (benchmark::RunSpecifiedBenchmarks(&failures, file.get()) == 0) {
     SayWhyNoneRan(*plan, failures.Complaint());
     return 1;
   }

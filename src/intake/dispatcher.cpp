@@ -23,12 +23,12 @@ constexpr std::string_view kNewcomerWords[] = {"菜单", "星河问道游戏", "
 void ResetOnNewDay(Command& command) {
   const Number today = PartsOf(command.now()).day;
   if (ReadSetting(command.store(), kLastResetDay) == today) return;
-  for (Player& player : PlayerRegistry(command.store()).Players()) {
+  PlayerRegistry(command.store()).ChangeEachPlayer([](Player& player) {
     player.Set(kSignInState, kClaimable);
     player.Set(kVipPackState, kClaimable);
     player.Set(kAnswersToday, 0);
     player.Set(kMealsToday, 0);
-  }
+  });
   WriteSetting(command.store(), kLastResetDay, today);
 }
 

@@ -40,6 +40,10 @@ std::string GameStore::IniRead(Section section, std::string_view key, std::strin
   return std::string(Use(section.file).document.Find(section.name, key).value_or(fallback));
 }
 
+IniSectionView GameStore::ViewIniSection(Section section) {
+  return IniSectionView(Use(section.file).document.FindSection(section.name));
+}
+
 std::vector<std::string> GameStore::IniSectionNames(std::string_view file) {
   return Use(file).document.SectionNames();
 }

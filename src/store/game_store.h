@@ -26,6 +26,26 @@ struct Section {
   std::string_view name;
 };
 
+// One section of a file as the store parsed it, for reading many keys in one pass: it finds the
+// file and the section once, and reads keys that come in the order of their lines one line after
+// the other. It, and every text that it gives, is valid only until the store next changes, and
+// within the unit of work that made it.
+class IniSectionView {
+ public:
+  // As GameStore::IniRead() with no fallback: a missing key reads as empty.
+  std::string_view Read(std::string_view key) {
+    if (!section_) return {};
+    return section_->FindFrom(key, next_line_).value_or(std::string_view());
+  }
+
+ private:
+  friend class GameStore;
+  explicit IniSectionView(const IniSection* section) : section_(section) {}
+
+  const IniSection* section_;  // Null for a missing section.
+  std::size_t next_line_ = 1;  // After the header.
+};
+
 class GameStore {
  public:
   GameStore(FileSystem& files, const Path& folder);
@@ -43,6 +63,7 @@ class GameStore {
 
   // `fallback` stands in for a missing key, not for an empty value.
   std::string IniRead(Section section, std::string_view key, std::string_view fallback = {});
+  IniSectionView ViewIniSection(Section section);
   std::vector<std::string> IniSectionNames(std::string_view file);
   std::vector<std::string> ListIniSectionKeys(Section section);
   // The keys whose value IniRead() gives as exactly `value`, in file order, found through an index.

@@ -84,6 +84,20 @@ std::optional<std::string_view> IniSection::Find(std::string_view key) const {
   return ValueOf(TextOf(lines_[*number]));
 }
 
+std::optional<std::string_view> IniSection::FindFrom(std::string_view key,
+                                                     std::size_t& next) const {
+  std::optional<std::size_t> number;
+  if (!has_repeated_keys_ && !key.empty() && next < lines_.size() &&
+      KeyOf(TextOf(lines_[next])) == key) {
+    number = next;
+  } else {
+    number = FindLine(key);
+  }
+  if (!number) return std::nullopt;
+  next = *number + 1;
+  return ValueOf(TextOf(lines_[*number]));
+}
+
 std::vector<std::string> IniSection::Keys() const {
   std::vector<std::string> keys;
   for (std::size_t number = 1; number < lines_.size(); ++number) {
@@ -181,12 +195,15 @@ void IniSection::AddToIndex(std::size_t line_number) {
   if (key.empty()) return;
   const std::size_t mask = index_.size() - 1;
   std::size_t slot = Hash(key) & mask;
-  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  for (; index_[slot] != 0; slot = (slot + 1) & mask) {
+    has_repeated_keys_ |= KeyOf(TextOf(lines_[index_[slot]])) == key;
+  }
   index_[slot] = static_cast<std::uint32_t>(line_number);
 }
 
 void IniSection::RebuildIndex() {
   index_.assign(std::bit_ceil(lines_.size() * 2), 0);
+  has_repeated_keys_ = false;
   for (std::size_t number = 1; number < lines_.size(); ++number) AddToIndex(number);
 }
 
@@ -246,9 +263,14 @@ IniDocument::IniDocument(std::string whole) {
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {
+  const IniSection* found = FindSection(section);
+  if (!found) return std::nullopt;
+  return found->Find(key);
+}
+
+const IniSection* IniDocument::FindSection(std::string_view section) const {
   const auto found = section_numbers_.find(section);
-  if (found == section_numbers_.end()) return std::nullopt;
-  return sections_[found->second].Find(key);
+  return found == section_numbers_.end() ? nullptr : &sections_[found->second];
 }
 
 std::vector<std::string> IniDocument::SectionNames() const {

@@ -1,7 +1,9 @@
 // One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
 // odd spacing, lines that are not INI at all) are written back byte for byte. It finds a key in
-// constant time, and the keys that hold a value in time that grows only with how many hold it.
-// Names are case-sensitive; of two equal names the first counts.
+// constant time. A search for the keys that hold a value walks the lines filed under the value's
+// hash: those that hold it, and until the index is next rebuilt also stale lines, repeats of a key
+// and lines whose values share the hash. Names are case-sensitive; of two equal names the first
+// counts.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,10 @@ class IniSection {
   // Nothing for the lines above a file's first header.
   std::optional<std::string_view> Name() const;
   std::optional<std::string_view> Find(std::string_view key) const;
+  // The same, for a reader that goes through the keys in about the order of their lines: it looks
+  // at line `next` first, and leaves `next` after the line that it found. So a pass in the order of
+  // the file reads the lines one after the other, without the index.
+  std::optional<std::string_view> FindFrom(std::string_view key, std::size_t& next) const;
   std::vector<std::string> Keys() const;
   // The keys that Find() gives exactly `value` for, in file order.
   std::vector<std::string> KeysWithValue(std::string_view value);
@@ -62,11 +68,15 @@ class IniSection {
   std::string trailer_;
   // A hash table of line numbers with linear probing. Line 0 is the header, so 0 marks a free slot.
   std::vector<std::uint32_t> index_;
+  // Whether two lines had the same key when the index was last built. Only then can a line that
+  // has the key be other than its first.
+  bool has_repeated_keys_ = false;
   // The lines by value, built at the first search by value, since few sections are searched so.
   // Each slot of a hash table with linear probing holds one value's hash and the newest of its
   // lines, which lead to the older ones, so that a value that many lines share, such as a list's
   // mark for a free slot, still takes one slot. A line whose value changed stays under its old
-  // value too, and a search checks what it finds.
+  // value too, and an erased line under its last one, until the next rebuild; a search checks what
+  // it finds.
   struct ValueSlot {
     std::uint32_t hash;
     std::uint32_t newest;  // A position in `value_lines_` plus one; 0 marks a free slot.
@@ -87,6 +97,8 @@ class IniDocument {
 
   // The value, without white space at its ends. It is valid until the next change.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  // The section that Find() reads, or null. It is valid until the next change.
+  const IniSection* FindSection(std::string_view section) const;
   // Both in file order, each name once.
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> Keys(std::string_view section) const;

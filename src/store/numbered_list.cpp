@@ -4,10 +4,19 @@ namespace xinghe {
 
 std::vector<NumberedList::Entry> NumberedList::Entries() const {
   std::vector<Entry> entries;
+  ForEachEntry([&](Number position, std::string_view value) {
+    entries.push_back({position, std::string(value)});
+  });
+  return entries;
+}
+
+void NumberedList::ForEachEntryAnew(
+    const std::function<void(Number position, std::string_view value)>& visit) const {
+  std::string value;  // One copy, refilled for each position.
   for (Number position = 1;; ++position) {
-    std::string value = At(position);
-    if (value.size() < form_.shortest_value) return entries;
-    if (value != form_.free_mark) entries.push_back({position, std::move(value)});
+    value = store_->ViewIniSection({file_, section_}).Read(ToText(position));
+    if (value.size() < form_.shortest_value) return;
+    if (value != form_.free_mark) visit(position, value);
   }
 }
 

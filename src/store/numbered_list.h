@@ -3,6 +3,7 @@
 // never an entry itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,14 @@ class NumberedList {
       : store_(&store), file_(section.file), section_(section.name), form_(form) {}
 
   std::vector<Entry> Entries() const;
+  // Calls visit(position, value) for each entry, in order, reading the section in one pass. The
+  // value is valid during the call, which must not change the store.
+  template <typename Visit>
+  void ForEachEntry(Visit visit) const;
+  // The same for a `visit` that may change the store: each position is read after the changes that
+  // came before it.
+  void ForEachEntryAnew(
+      const std::function<void(Number position, std::string_view value)>& visit) const;
   // The first position that holds exactly `value`.
   std::optional<Number> Find(std::string_view value) const;
   bool Contains(std::string_view value) const { return Find(value).has_value(); }
@@ -51,5 +60,15 @@ class NumberedList {
   std::string section_;
   Form form_;
 };
+
+template <typename Visit>
+void NumberedList::ForEachEntry(Visit visit) const {
+  IniSectionView section = store_->ViewIniSection({file_, section_});
+  for (Number position = 1;; ++position) {
+    const std::string_view value = section.Read(ToText(position));
+    if (value.size() < form_.shortest_value) return;
+    if (value != form_.free_mark) visit(position, value);
+  }
+}
 
 }  // namespace xinghe

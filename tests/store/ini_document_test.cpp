@@ -104,6 +104,36 @@ TEST(IniDocument, ErasingUncoversNoDuplicate) {
   EXPECT_EQ(TextOf(ini), "[b]\r\nk=4\r\n");
 }
 
+// A reader that names the line to look at first gets what Find() gets, whatever line it names:
+// with keys repeated or not, lines erased, changed and added, and comments between them.
+TEST(IniDocument, FindFromAgreesWithFind) {
+  std::mt19937 random(2);
+  for (int round = 0; round < 200; ++round) {
+    std::string text = "[s]\r\n";
+    for (int line = 0; line < 30; ++line) {
+      const auto key = round % 2 ? random() % 20 : line;
+      text += random() % 10 == 0 ? "; note\r\n" : Join(key, "=", random() % 5, "\r\n");
+    }
+    IniDocument ini(text);
+    for (int edit = 0; edit < 5; ++edit) {
+      const std::string key = Join(random() % 40);
+      if (random() % 2)
+        ini.EraseKey("s", key);
+      else
+        ini.Set("s", key, Join(random() % 500));
+    }
+    const IniSection* section = ini.FindSection("s");
+    ASSERT_NE(section, nullptr);
+    std::size_t next = 1;
+    for (int read = 0; read < 80; ++read) {
+      const std::string key = Join(read < 40 ? read : random() % 42);
+      ASSERT_EQ(section->FindFrom(key, next), ini.Find("s", key)) << text << key;
+      if (random() % 8 == 0) next = random() % 40;
+    }
+  }
+  EXPECT_EQ(IniDocument().FindSection("s"), nullptr);
+}
+
 TEST(IniDocument, AgreesWithAMapThroughRandomEdits) {
   std::mt19937 random(1);
   IniDocument ini;

@@ -1,17 +1,13 @@
 #include "game/model/player_registry.h"
 
-#include <algorithm>
-
-#include "store/accounts.h"
-
 namespace xinghe {
 
-std::vector<Player> PlayerRegistry::Players() const {
-  std::vector<Player> players;
-  for (const NumberedList::Entry& entry : slots_.Entries()) {
-    if (IsAccountId(entry.value)) players.emplace_back(store_, entry.value);
-  }
-  return players;
+void PlayerRegistry::ChangeEachPlayer(const std::function<void(Player&)>& change) const {
+  slots_.ForEachEntryAnew([&](Number, std::string_view id) {
+    if (!IsAccountId(id)) return;
+    Player player(store_, id);
+    change(player);
+  });
 }
 
 bool PlayerRegistry::Contains(std::string_view id) const {
@@ -19,9 +15,12 @@ bool PlayerRegistry::Contains(std::string_view id) const {
 }
 
 bool PlayerRegistry::AnyOtherPlayerAt(std::string_view place, const Player& player) const {
-  return std::ranges::any_of(Players(), [&](const Player& other) {
-    return other.id() != player.id() && other.IsAt(place);
+  IniSectionView locations = store_.ViewIniSection(kLocation);
+  bool is_anyone_there = false;
+  ReadEachId([&](std::string_view id) {
+    is_anyone_there |= id != player.id() && locations.Read(id) == place;
   });
+  return is_anyone_there;
 }
 
 // The order of the writes is the order of the sections in a new file.

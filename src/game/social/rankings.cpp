@@ -15,21 +15,20 @@ namespace {
 
 constexpr std::size_t kPlaces = 10;
 
-// Nothing keeps a player off the board.
+// How the stored text of a measure scores. Nothing keeps a player off the board.
 using Score = std::optional<Number>;
 
-Score LevelScore(const Player& player) { return player.Get(kLevel); }
-Score GoldScore(const Player& player) { return player.inventory().Count(kGold); }
-Score KillScore(const Player& player) { return player.inventory().Count(kKillPoints); }
+Score NumberScore(std::string_view stored) { return ToInt64(stored); }
 
-Score GradeScore(const Player& player) {
-  const Number rank = RankOfGrade(player.Get(kAlchemistGrade));
+Score GradeScore(std::string_view stored) {
+  const Number rank = RankOfGrade(stored);
   return rank > 0 ? Score(rank) : std::nullopt;
 }
 
 struct Ranking {
   std::string_view word;
-  Score (*score)(const Player&);
+  Section measure;  // Keyed by id.
+  Score (*score)(std::string_view stored) = NumberScore;
   std::string_view unit;           // Follows the score, unless there is
   std::optional<TextField> shows;  // a field to show in its place.
   std::string_view remark;
@@ -37,11 +36,11 @@ struct Ranking {
 
 // clang-format off
 constexpr Ranking kRankings[] = {
-    {.word = "等级排行", .score = LevelScore, .unit = "级"},
-    {.word = "丹品排行", .score = GradeScore, .shows = kAlchemistGrade, .remark = "\r\n仅一品炼药师以上可上榜"},
-    {.word = "财富排行", .score = GoldScore, .unit = "金币"},
-    {.word = "杀戮排行", .score = KillScore, .unit = "点"},
-    {.word = "境界排行", .score = LevelScore, .shows = kRealm},
+    {.word = "等级排行", .measure = kLevel, .unit = "级"},
+    {.word = "丹品排行", .measure = kAlchemistGrade, .score = GradeScore, .shows = kAlchemistGrade, .remark = "\r\n仅一品炼药师以上可上榜"},
+    {.word = "财富排行", .measure = {kInventoryFile, kGold}, .unit = "金币"},
+    {.word = "杀戮排行", .measure = {kInventoryFile, kKillPoints}, .unit = "点"},
+    {.word = "境界排行", .measure = kLevel, .shows = kRealm},
 };
 // clang-format on
 
@@ -55,40 +54,54 @@ constexpr std::string_view kFireRanking =
     "\r\n21.六道轮回炎 \r\n22.万兽灵火 \r\n23.玄黄炎 "
     "\r\n----------------\r\n<可用指令>\r\n查看+异火名";
 
+template <typename Id>
 struct Placing {
-  const Player* player;
+  Id id;
   Number score;
 };
 
-// The best first. Of two equal scores, the one later in the registry stands higher.
-std::vector<Placing> BestOf(const std::vector<Player>& players, const Ranking& ranking) {
-  std::vector<Placing> board;
-  for (const Player& player : players) {
-    const Score score = ranking.score(player);
-    if (!score) continue;
-    board.insert(std::ranges::lower_bound(board, *score, std::greater(), &Placing::score),
-                 {&player, *score});
-    if (board.size() > kPlaces) board.pop_back();
-  }
+struct Board {
+  std::vector<Placing<std::string>> places;  // The best first.
+  std::size_t players = 0;
+};
+
+// Walks the registry once, reading each player's measure as it goes, and keeps no more than the
+// best ten. Of two equal scores, the one later in the registry stands higher.
+Board BestOf(GameStore& store, const Ranking& ranking) {
+  IniSectionView measures = store.ViewIniSection(ranking.measure);
+  std::vector<Placing<std::string_view>> best;  // Views into the registry, valid during the walk.
+  best.reserve(kPlaces + 1);
+  Board board;
+  PlayerRegistry(store).ReadEachId([&](std::string_view id) {
+    ++board.players;
+    const Score score = ranking.score(measures.Read(id));
+    if (!score) return;
+    best.insert(
+        std::ranges::lower_bound(best, *score, std::greater(), &Placing<std::string_view>::score),
+        {id, *score});
+    if (best.size() > kPlaces) best.pop_back();
+  });
+  for (const auto& [id, score] : best) board.places.push_back({std::string(id), score});
   return board;
 }
 
-std::string Describe(const Placing& placing, const Ranking& ranking) {
-  const Player& player = *placing.player;
-  if (!IsFullId(player.id())) return std::string(kNone);
+std::string Describe(GameStore& store, const Placing<std::string>& placing,
+                     const Ranking& ranking) {
+  if (!IsFullId(placing.id)) return std::string(kNone);
+  const Player player(store, placing.id);
   return Join(player.name(), "\r\n[", player.id(), "]--",
               ranking.shows ? player.Get(*ranking.shows) : Join(placing.score, ranking.unit));
 }
 
 std::string RankingText(GameStore& store, const Ranking& ranking) {
-  const std::vector<Player> players = PlayerRegistry(store).Players();
-  const std::vector<Placing> board = BestOf(players, ranking);
+  const Board board = BestOf(store, ranking);
   std::string text = Join("   ★==", ranking.word, "==★\r\n----------------");
   for (std::size_t place = 0; place < kPlaces; ++place) {
     text += Join("\r\n", place + 1, ".",
-                 place < board.size() ? Describe(board[place], ranking) : std::string(kNone));
+                 place < board.places.size() ? Describe(store, board.places[place], ranking)
+                                             : std::string(kNone));
   }
-  return Join(text, "\r\n----------------\r\n统计人数：", players.size(), ranking.remark,
+  return Join(text, "\r\n----------------\r\n统计人数：", board.players, ranking.remark,
               "\r\n仅显示前十排行");
 }
 
