@@ -1,9 +1,9 @@
 // One INI file in memory. It keeps the file's own text, so lines that nobody changes (comments,
 // odd spacing, lines that are not INI at all) are written back byte for byte. It finds a key in
 // constant time. A search for the keys that hold a value walks the lines filed under the value's
-// hash: those that hold it, and until the index is next rebuilt also stale lines, repeats of a key
-// and lines whose values share the hash. Names are case-sensitive; of two equal names the first
-// counts.
+// hash: those that hold it, later repeats of a key among them, which do not count, and those whose
+// values share the hash; until the index is next rebuilt, also stale lines, changed or erased.
+// Names are case-sensitive; of two equal names the first counts.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,9 @@ class IniSection {
   // Nothing for the lines above a file's first header.
   std::optional<std::string_view> Name() const;
   std::optional<std::string_view> Find(std::string_view key) const;
-  // The same, for a reader that goes through the keys in about the order of their lines: it looks
-  // at line `next` first, and leaves `next` after the line that it found. So a pass in the order of
+  // The same, for a reader that goes through the keys in about the order of their lines: in a
+  // section without repeated keys it looks at line `next` first, and it leaves `next` after the
+  // line that it found. So a pass in the order of
   // the file reads the lines one after the other, without the index.
   std::optional<std::string_view> FindFrom(std::string_view key, std::size_t& next) const;
   std::vector<std::string> Keys() const;
