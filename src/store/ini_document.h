@@ -32,8 +32,8 @@ class IniSection {
   std::optional<std::string_view> Find(std::string_view key) const;
   // The same, for a reader that goes through the keys in about the order of their lines: in a
   // section without repeated keys it looks at line `next` first, and it leaves `next` after the
-  // line that it found. So a pass in the order of
-  // the file reads the lines one after the other, without the index.
+  // line that it found. So a pass in the order of the file reads the lines one after the other,
+  // without the index.
   std::optional<std::string_view> FindFrom(std::string_view key, std::size_t& next) const;
   std::vector<std::string> Keys() const;
   // The keys that Find() gives exactly `value` for, in file order.

@@ -12,9 +12,8 @@ std::vector<NumberedList::Entry> NumberedList::Entries() const {
 
 void NumberedList::ForEachEntryAnew(
     const std::function<void(Number position, std::string_view value)>& visit) const {
-  std::string value;  // One copy, refilled for each position.
   for (Number position = 1;; ++position) {
-    value = store_->ViewIniSection({file_, section_}).Read(ToText(position));
+    const std::string value = At(position);
     if (value.size() < form_.shortest_value) return;
     if (value != form_.free_mark) visit(position, value);
   }
